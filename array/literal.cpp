@@ -1,0 +1,35 @@
+// literal.cpp - strings made from the text of a string literal.
+//
+// A string is an array: the array cell's car is the dimension cell (the
+// integer 1), its cdr a header cell whose car is the symbol CHARACTER and
+// whose cdr is the list of character cells.  A backslash takes the next byte
+// literally; every character of a literal is a one-byte character.
+#include "array/array.h"
+
+Cell* get1char(const char* p) {
+    unsigned char b = static_cast<unsigned char>(p[0]);
+    if (b == '\\' && p[1] != '\0') b = static_cast<unsigned char>(p[1]);
+    return getMojiCell(b, 0);
+}
+
+const char* getRestchar(const char* p) { return (p[0] == '\\' && p[1] != '\0') ? p + 2 : p + 1; }
+
+Cell* getMojiretsuCell(const char* text) {
+    Cell* dimension = newIntCell(1);
+    Cell* string = getCell();
+    string->kind = 'a';
+    string->car.cell = dimension;
+    Cell* header = getCell();
+    header->car.cell = CHARACTER;
+    string->cdr.cell = header;
+    Cell* last = header;
+    // The text is closed by a double quote; the end of the text also stops
+    // the walk, so malformed text cannot run past its terminator.
+    for (const char* p = text + 1; *p != '"' && *p != '\0'; p = getRestchar(p)) {
+        Cell* element = getCell();
+        element->car.cell = get1char(p);
+        last->cdr.cell = element;
+        last = element;
+    }
+    return string;
+}

@@ -1,0 +1,31 @@
+// string_writer.cpp - the printer's writers for the contents of a string.
+#include "array/array.h"
+
+namespace {
+
+// Writes the characters of the contents list, stopping silently at the
+// first element that is not a character; yields whether the end was reached.
+bool writeCharacters(Cell* contents, FILE* out, bool escape) {
+    for (Cell* e = contents; isCons(e); e = cdr(e)) {
+        Cell* c = car(e);
+        if (c->kind != 'm') return false;
+        unsigned char b = charByte1(c);
+        if (hasSecondByte(c)) {
+            fputc(b, out);
+            fputc(charByte2(c), out);
+            continue;
+        }
+        if (escape && (b == '"' || b == '\\')) fputc('\\', out);
+        fputc(b, out);
+    }
+    return true;
+}
+
+}  // namespace
+
+void PutString(Cell* contents, FILE* out) {
+    fputc('"', out);
+    if (writeCharacters(contents, out, true)) fputc('"', out);
+}
+
+void PutStringC(Cell* contents, FILE* out) { writeCharacters(contents, out, false); }

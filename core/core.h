@@ -1,0 +1,385 @@
+// core.h - interface of the core module of tanpopo.
+//
+// Every Lisp object is a reference to a Cell taken from one preallocated
+// area; numbers keep their values in side areas of integer and float slots.
+// The core holds storage and collection, the reader, the printer, the
+// evaluator, the top level, ratio reduction, arithmetic, LENGTH and the
+// file table.  The array and math modules (array/array.h,
+// math/math_module.h) build on this interface.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// ---------------------------------------------------------------------------
+// Capacities.  The last entry of every area, stack and table is never used.
+// ---------------------------------------------------------------------------
+constexpr int32_t CELL_AREA_SIZE = 3'200'000;
+constexpr int32_t NUMBER_AREA_SIZE = 1'600'000;  // float slots
+constexpr int32_t INT_AREA_SIZE = 1'600'000;
+constexpr int32_t STRING_AREA_SIZE = 320'000;    // bytes of symbol names
+constexpr int32_t SYMBOL_DIR_SIZE = 100'000;
+constexpr int32_t GLOBAL_TABLE_SIZE = 3'200;
+constexpr int32_t FUNCTION_TABLE_SIZE = 3'200;
+constexpr int32_t CELL_STACK_SIZE = 32'000'000;
+constexpr int32_t LOC_STACK_SIZE = 32'000'000;
+constexpr int32_t STATIC_STACK_SIZE = 32'000;
+constexpr int32_t LINE_BUFFER_SIZE = 20'000;
+constexpr int32_t MAX_EXPRESSION = 19'999;        // gatherers' byte limit
+constexpr int32_t REWRITE_LIMIT = 19'999;         // limit of the rewriting steps
+constexpr int32_t FILE_SLOTS = 10;
+constexpr int32_t GC_THRESHOLD = 999;             // collect when a counter is <= this
+
+// ---------------------------------------------------------------------------
+// Records
+// ---------------------------------------------------------------------------
+struct Cell;
+struct Binding;
+
+// One reference-sized word of a cell; which member is live depends on kind.
+union Word {
+    Cell* cell;            // 'l', 'a': elements; NIL-filled when unused
+    int32_t* ival;         // 'i': the integer slot; 'b': numerator / denominator
+    long double* fval;     // 'n': the float slot
+    char* name;            // 's': the symbol's name in the string area
+    intptr_t byte;         // 'm': a byte of the character, sign-extended
+};
+
+// The one record of every Lisp object.  Its garbage-collection mark lives in
+// a side array (cellMark) so that a zero-filled area already reads as free
+// and the collector resets marks without touching the cells.
+struct Cell {
+    char kind;             // 'l' 's' 'i' 'n' 'b' 'm' 'a'
+    char attr;             // 'u' ordinary, 'c' keyword symbol, 's' stream handle
+    int32_t envCount;      // records in envFrame; non-zero marks a closure
+    Word car;
+    Word cdr;
+    Cell* multipleValues;  // list of all values, or null
+    Binding* envFrame;     // frame captured by FUNCTION, or null
+};
+
+// Element of the global variable table, the function table and local frames.
+struct Binding {
+    char flag;             // 'f' function, 'm' macro; 0 elsewhere
+    Cell* symbol;          // null: binds nothing
+    Cell* value;
+};
+
+// The evaluation context that travels with every evaluation.
+struct Scope {
+    Binding* frame;        // current local frame, null at the top level
+    int32_t size;          // number of records in frame
+    int32_t mark;          // scopeMark: hides a prefix of the frame
+};
+constexpr Scope TOP_SCOPE{nullptr, 0, 0};
+
+// ---------------------------------------------------------------------------
+// Storage (storage.cpp)
+// ---------------------------------------------------------------------------
+// Marks of cells and slots.  A symbol cell is marked permanently: symbols are
+// never reclaimed.
+enum : uint8_t { MARK_FREE = 0, MARK_USED = 1, MARK_PERMANENT = 2 };
+
+extern Cell* cl;
+extern uint8_t* cellMark;
+extern long double* nArea;
+extern uint8_t* nMark;
+extern int32_t* iArea;
+extern uint8_t* iMark;
+extern char* strArea;
+extern Cell** strAreaAddr;
+extern Binding* sv;
+extern Binding* fv;
+extern int32_t curCl, curN, curI, curStr, curStrAddr, curSv, curFv;
+extern int32_t FreeCellSize, FreeNumberSize, FreeIntSize;
+extern int GetToEndCell;
+
+extern Cell* NILCell;
+extern Cell* TCell;
+
+bool AllocMemory();
+void InitCellAndNumber();
+Cell* getCell();
+int32_t* getInt(int32_t value);
+long double* getNumber(long double value);
+char* getString(const char* name);
+Cell* CheckStringCell(const char* name);
+Cell* getStringCell(const char* name);
+Cell* getMojiCell(int first, int second);
+bool isKanji(const char* p);
+void setKind(Cell* c, char kind);   // also makes a new symbol cell permanent
+
+inline int32_t cellIndex(const Cell* c) { return static_cast<int32_t>(c - cl); }
+inline bool isCons(const Cell* c) { return c->kind == 'l'; }
+inline bool isSymbol(const Cell* c) { return c->kind == 's'; }
+inline bool isInteger(const Cell* c) { return c->kind == 'i'; }
+inline bool isNumber(const Cell* c) { return c->kind == 'i' || c->kind == 'n' || c->kind == 'b'; }
+inline Cell* car(const Cell* c) { return c->car.cell; }
+inline Cell* cdr(const Cell* c) { return c->cdr.cell; }
+inline int32_t intValue(const Cell* c) { return *c->car.ival; }
+inline long double floatValue(const Cell* c) { return *c->car.fval; }
+inline int32_t ratioNum(const Cell* c) { return *c->car.ival; }
+inline int32_t ratioDen(const Cell* c) { return *c->cdr.ival; }
+inline unsigned char charByte1(const Cell* c) { return static_cast<unsigned char>(c->car.byte); }
+inline unsigned char charByte2(const Cell* c) { return static_cast<unsigned char>(c->cdr.byte); }
+inline bool hasSecondByte(const Cell* c) { return c->cdr.byte != 0; }
+
+// A new integer / float cell (getCell then a slot).
+Cell* newIntCell(int32_t value);
+Cell* newFloatCell(long double value);
+Cell* cons(Cell* a, Cell* b);       // a fresh list cell holding a and b
+
+// Symbol side tables: O(1) ways from a symbol cell to its global record,
+// its function table entry and the built-in it names.
+int32_t symbolGlobalIndex(const Cell* sym);   // -1 when none
+void setSymbolGlobalIndex(const Cell* sym, int32_t index);
+int32_t symbolFunctionIndex(const Cell* sym); // -1 when none
+void setSymbolFunctionIndex(const Cell* sym, int32_t index);
+uint8_t symbolBuiltin(const Cell* sym);
+void setSymbolBuiltin(const Cell* sym, uint8_t id);
+
+[[noreturn]] void fatal(const char* message);  // puts the message, exit(1)
+
+// ---------------------------------------------------------------------------
+// Root stacks and collection (gc.cpp)
+// ---------------------------------------------------------------------------
+extern Cell** CellStack;
+extern Binding** LocStack;
+extern Binding** StaticStack;
+extern int32_t curCellStack, curLocStack, curStaticStack;
+
+Cell* IncCellStack(Cell* c);
+void PopCellStack();
+int IncLocStack(Binding* frame, int32_t n);
+void PopLocStack();
+void IncStaticStack(Binding* frame, int32_t n);
+void gc();
+void Disable(Cell* c);
+
+// Pushes a marker and the given cells; pops the frame when it goes out of
+// scope, on every exit path.
+struct Protect {
+    Protect() { IncCellStack(nullptr); }
+    explicit Protect(Cell* a) { IncCellStack(nullptr); IncCellStack(a); }
+    Protect(Cell* a, Cell* b) { IncCellStack(nullptr); IncCellStack(a); IncCellStack(b); }
+    Protect(Cell* a, Cell* b, Cell* c) {
+        IncCellStack(nullptr); IncCellStack(a); IncCellStack(b); IncCellStack(c);
+    }
+    ~Protect() { PopCellStack(); }
+    Protect(const Protect&) = delete;
+    Protect& operator=(const Protect&) = delete;
+    void add(Cell* c) { IncCellStack(c); }
+};
+
+// ---------------------------------------------------------------------------
+// Local frames (frames.cpp)
+// ---------------------------------------------------------------------------
+// A frame is an array of zero-filled binding records.  A frame captured by a
+// closure (FUNCTION) outlives the construct that made it: when that construct
+// releases it, it stays allocated until a collection finds no reachable
+// closure referring to it.
+Binding* newFrame(int32_t n);        // null on failure (and for n == 0)
+void releaseFrame(Binding* frame);   // the construct is done with it
+void captureFrame(Binding* frame);   // FUNCTION stored it in a closure
+void markFrameValues(Binding* frame, void (*markValue)(Cell*));
+void sweepFrames();                  // after marking: free unreferenced released frames
+void clearFrameMarks();
+int32_t frameCount(const Binding* frame);
+
+// ---------------------------------------------------------------------------
+// Ratios (ratio.cpp)
+// ---------------------------------------------------------------------------
+int32_t gcd(int32_t a, int32_t b);
+// Reduces num/den (den != 0) to lowest terms with the sign on the numerator.
+// Returns false when the reduced pair does not fit 32 bits.
+bool yakubun(int32_t num, int32_t den, int32_t* outNum, int32_t* outDen);
+// An exact quotient: integer when the reduced denominator is 1, else ratio.
+// Null after "エラー: 整数値がオーバーフローしました" when it cannot be formed.
+Cell* makeQuotient(int32_t num, int32_t den);
+
+// ---------------------------------------------------------------------------
+// Reader (reader.cpp, lineinput.cpp, rewrite.cpp)
+// ---------------------------------------------------------------------------
+extern char lineStr[LINE_BUFFER_SIZE];
+extern bool stdinEnded;     // GetOneS met the end of standard input
+
+Cell* readFromString(const char* text);
+const char* SkipDoubleQuote(const char* p);
+const char* SkipDoubleQuote2(const char* p);
+int AnaType(const char* token);
+long double myatof(const char* token);
+
+int GetOneS();
+int GetOneSStream(FILE* stream);
+int CheckBrace(const char* text);
+int CheckBrace2(const char* text);
+int CrTabOnly(const char* text);
+int AllBlank(const char* text);
+int SkipComment(FILE* stream);
+void SkipTerm(char* text);
+
+int MakeFunctionText(char* text, int limit);
+int MakeQuoteText(char* text, int limit);
+int MakeBackQuoteText(char* text, int limit);
+int MakeCommaText(char* text, int limit);
+int MakeAstText(char* text, int limit);
+char* taiou(char* p);
+void slide(char* p, int count);
+// SkipTerm, the five rewriting steps and readFromString on lineStr: the
+// pipeline shared by the top level, the prelude and READ.  Null on failure.
+Cell* parseLineBuffer();
+
+// ---------------------------------------------------------------------------
+// Printer (printer.cpp)
+// ---------------------------------------------------------------------------
+void printS(Cell* c);
+void printS0(Cell* c, bool last);
+void printS2(Cell* c, bool last);
+void printS3(Cell* c);
+void printSStrm(Cell* c, FILE* out);
+void printS0Strm(Cell* c, bool last, FILE* out);
+void printS2Strm(Cell* c, bool last, FILE* out);
+void printS3Strm(Cell* c, FILE* out);
+void princS(Cell* c, FILE* out);
+void princS0(Cell* c, bool last, FILE* out);
+void princS2(Cell* c, bool last, FILE* out);
+void princS3(Cell* c, FILE* out);
+void myftoa(char* buffer, long double value);   // buffer of at least 64 bytes
+bool isString(const Cell* c);
+
+// ---------------------------------------------------------------------------
+// Evaluator (eval.cpp, dispatch.cpp, globals.cpp, keywords.cpp)
+// ---------------------------------------------------------------------------
+Cell* eval(Cell* form, Scope sc);
+Cell* evalu(Cell* form, Scope sc, bool& keepValues);
+int getLocal(const Binding* frame, int32_t frameSize, const Cell* symbol, int32_t start);
+inline int32_t lookupStart(int32_t mark) { return mark < 0 ? 0 : mark; }
+// scopeMark moved away from zero by n.
+inline int32_t moveMark(int32_t mark, int32_t n) {
+    return mark < 0 ? mark - n : (mark > 0 ? mark + n : 0);
+}
+void SetKeyword();
+int CheckFunc(Cell* tail);
+Cell* syntaxError();        // "エラー: 文法エラー", null
+
+int32_t getSymVal(const Cell* symbol);
+int32_t getSymVal2(Cell* symbol);
+Binding* getFuncval(Cell* symbol);
+Binding* getFuncval2(const Cell* symbol);
+void setFunctionEntrySymbol(Binding* entry, Cell* symbol);
+
+// The deepest the evaluator may recurse on the native stack before a form
+// fails with "エラー: 再帰が深すぎます".
+void setStackLimit(const char* limit);
+bool stackExhausted();
+
+// Keyword globals: the interned symbol of every built-in and marker name.
+extern Cell *QUOTE, *CAR, *CDR, *CONS, *PRINT, *PRIN1, *SET, *NIL, *T, *BACKQUOTE,
+    *BACK_QUOTE, *COMMA, *AST, *DEFUN, *AMPREST, *LET, *LETAST, *SETQ, *PROG, *GO,
+    *RETURN, *AND, *OR, *ONEPLUS, *ONEMINUS, *COND, *NUMBEREQUAL, *DEFMACRO, *AMPBODY,
+    *ATOM, *LIST, *EQ, *EVAL, *NULLP, *PROGN, *IF, *TREAD, *TOPEN, *COLDIRECTION,
+    *COLINPUT, *COLOUTPUT, *TCLOSE, *PROG1, *PLUS, *MINUS, *MINUSP, *EQL, *CHAR,
+    *STRINGP, *LENGTH, *COERCE, *STRING, *PRINC, *FUNCTION, *LAMBDA, *SPACES, *TERPRI,
+    *STRINGEQUAL, *READLINE, *GC, *BYE, *QUIT, *EXIT, *DEFPARAMETER, *DEFVAR, *CONSP,
+    *NUMBERP, *TIMES, *DIVIDE, *VALUES, *MULTIPLEVALUELIST, *EVAL1, *APPLY, *FUNCALL,
+    *RPLACA, *RPLACD, *SYMBOLP, *CHARACTERP, *CHAREQUAL, *CHARLESS, *MACROEXPAND,
+    *INTEGERP, *SETARRAY, *CHARACTER, *ARRAYCAR, *ARRAYCDR, *ARRAYP, *RANDOM, *SQRT,
+    *EXPT, *EXP, *LOG, *SIN, *COS, *TAN, *ASIN, *ACOS, *ATAN, *EVENP, *FLOOR, *NOW,
+    *LOCALTIME, *MAKETIME;
+
+// ---------------------------------------------------------------------------
+// Evaluator: binding and control forms
+// ---------------------------------------------------------------------------
+int32_t tlength(const Cell* c);
+Cell* callUserFunction(Cell* form, Scope sc);   // head names no built-in
+int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller);
+Cell* MakeRest(Cell* argForms, Scope caller);
+void SetOrgLoc(Binding* outer, int32_t outerCount, Binding* inner, int32_t first,
+               int32_t innerCount);
+Cell* Let(Cell* tail, Scope sc);
+Cell* LetAst(Cell* tail, Scope sc);
+int initTemplocForMacro(Binding* frame, int32_t n, Cell* params, Cell* argForms);
+Cell* MacroExec(Cell* argForms, Binding* entry, Scope caller);
+Cell* MacroExec2(Cell* argForms, Binding* entry, Scope caller);
+Cell* tprogn(Cell* forms, Scope sc);
+Cell* tprog1(Cell* forms, Scope sc);
+Cell* tand(Cell* forms, Scope sc);
+Cell* tor(Cell* forms, Scope sc);
+Cell* prog(Cell* tail, Scope sc);
+Cell* tmember(Cell* label, Cell* body);
+Cell* backquote(Cell* tail, Scope sc);
+Cell* backquote2(Cell* templ, Scope sc);
+Cell* Copy(Cell* c);
+Cell* LastCell(Cell* c);
+Cell* function(Cell* arg, Scope sc);
+Cell* funcall(Cell* tail, Cell* argForms, Scope sc);
+Cell* apply(Cell* tail, Cell* restForms, Scope sc);
+Cell* MakeQuoteEach(Cell* items);
+Cell* condition(Cell* clauses, Scope sc);
+Cell* IfClause(Cell* args, Scope sc);
+Cell* tlist(Cell* args, Scope sc);
+Cell* tlist2(Cell* args, Scope sc, Cell** firstValue);
+Cell* values(Cell* args, Scope sc);
+Cell* rplaca(Cell* c, Cell* value);
+Cell* rplacd(Cell* c, Cell* value);
+
+// Pending transfers of PROG.  ReturnValue is a collection root while a
+// RETURN is pending inside a running PROG statement.
+extern char ReturnFlag;
+extern Cell* ReturnValue;
+extern Cell* GoSymbol;
+extern int32_t progStatementDepth;
+
+// ---------------------------------------------------------------------------
+// Arithmetic (arith.cpp)
+// ---------------------------------------------------------------------------
+Cell* Wa(Cell* a, Cell* b);
+Cell* Sa(Cell* a, Cell* b);
+Cell* Seki(Cell* a, Cell* b);
+Cell* Sho(Cell* a, Cell* b);
+bool WaWithTsubun(int32_t num1, int32_t den1, int32_t num2, int32_t den2, int32_t* outNum,
+                  int32_t* outDen);
+Cell* plus(Cell* args, Scope sc);
+Cell* times(Cell* args, Scope sc);
+Cell* minus(Cell* args, Scope sc);
+Cell* divide(Cell* args, Scope sc);
+Cell* OnePlus(Cell* argForm, Scope sc);
+Cell* OneMinus(Cell* argForm, Scope sc);
+Cell* minusp(Cell* value);
+Cell* numberEqual(Cell* form, Scope sc);   // (= a b), the form checked by the dispatcher
+
+// ---------------------------------------------------------------------------
+// LENGTH (length.cpp)
+// ---------------------------------------------------------------------------
+Cell* jlength(Cell* value);
+
+// ---------------------------------------------------------------------------
+// Printing built-ins (print_builtins.cpp)
+// ---------------------------------------------------------------------------
+enum class PrintMode { Print, Prin1, Princ };
+Cell* tprint(Cell* args, Scope sc, PrintMode mode);
+Cell* tterpri(Cell* args, Scope sc);
+Cell* tspaces(Cell* args, Scope sc);
+
+// ---------------------------------------------------------------------------
+// Streams and files (streams.cpp)
+// ---------------------------------------------------------------------------
+extern FILE* FilePointer[FILE_SLOTS + 1];   // slots 1 to 10
+FILE* getStream(const Cell* handle);
+FILE* getStream2(const Cell* handle);
+Cell* tclose(Cell* argForm, Scope sc);
+Cell* tread(Cell* args, Scope sc);
+Cell* ReadLineStrm(FILE* stream);
+Cell* readLineForm(Cell* form, Scope sc);   // (READ-LINE [stream]), from eval
+
+// ---------------------------------------------------------------------------
+// Top level (toplevel.cpp, prelude.cpp)
+// ---------------------------------------------------------------------------
+extern const char* const ReadEvalData[];
+extern const int ReadEvalDataCount;
+int ReadEvalLoop();
+void ReadEvalPrintLoop();
+void MultiPrintS(Cell* list);
+int tanpopoMain();          // start-up and the loop; the exit status
+extern const char* const BANNER_FIRST_LINE;
+extern const char* const BANNER_SECOND_LINE;

@@ -1,0 +1,112 @@
+// frames.cpp - allocation of local frames, and the lifetime of frames that
+// closures captured.
+//
+// A frame is a header followed by its binding records.  Small frames are
+// recycled through free lists by record count, so a function call costs no
+// general allocation once warm.  A frame that FUNCTION stored in a closure
+// joins the captured list; when its construct releases it, it is only
+// flagged, and the collector frees it once no marked closure refers to it.
+#include <cstdlib>
+#include <cstring>
+
+#include "core/core.h"
+
+namespace {
+
+struct FrameHeader {
+    int32_t count;
+    uint8_t captured;   // FUNCTION stored this frame in a closure
+    uint8_t released;   // its construct is done with it
+    uint8_t gcMark;     // reached from a marked closure in this collection
+    uint8_t unused;
+    FrameHeader* next;  // free list, or captured list
+};
+static_assert(sizeof(FrameHeader) % alignof(Binding) == 0);
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int32_t POOLED_MAX = 0;   // let the sanitizer see every frame's lifetime
+#else
+constexpr int32_t POOLED_MAX = 16;
+#endif
+FrameHeader* freeLists[POOLED_MAX + 1];
+FrameHeader* capturedFrames;
+
+FrameHeader* header(const Binding* frame) {
+    return reinterpret_cast<FrameHeader*>(const_cast<Binding*>(frame)) - 1;
+}
+Binding* records(FrameHeader* h) { return reinterpret_cast<Binding*>(h + 1); }
+
+void dispose(FrameHeader* h) {
+    if (h->count <= POOLED_MAX) {
+        h->next = freeLists[h->count];
+        freeLists[h->count] = h;
+    } else {
+        free(h);
+    }
+}
+
+}  // namespace
+
+Binding* newFrame(int32_t n) {
+    if (n <= 0) return nullptr;
+    FrameHeader* h;
+    if (n <= POOLED_MAX && freeLists[n]) {
+        h = freeLists[n];
+        freeLists[n] = h->next;
+    } else {
+        h = static_cast<FrameHeader*>(malloc(sizeof(FrameHeader) + sizeof(Binding) * n));
+        if (!h) return nullptr;
+    }
+    h->count = n;
+    h->captured = h->released = h->gcMark = 0;
+    h->next = nullptr;
+    Binding* b = records(h);
+    memset(static_cast<void*>(b), 0, sizeof(Binding) * n);
+    return b;
+}
+
+void releaseFrame(Binding* frame) {
+    if (!frame) return;
+    FrameHeader* h = header(frame);
+    if (h->captured) {
+        h->released = 1;
+    } else {
+        dispose(h);
+    }
+}
+
+void captureFrame(Binding* frame) {
+    if (!frame) return;
+    FrameHeader* h = header(frame);
+    if (h->captured) return;
+    h->captured = 1;
+    h->next = capturedFrames;
+    capturedFrames = h;
+}
+
+int32_t frameCount(const Binding* frame) { return frame ? header(frame)->count : 0; }
+
+void markFrameValues(Binding* frame, void (*markValue)(Cell*)) {
+    FrameHeader* h = header(frame);
+    if (h->gcMark) return;
+    h->gcMark = 1;
+    for (int32_t i = 0; i < h->count; ++i) {
+        if (frame[i].symbol) markValue(frame[i].value);
+    }
+}
+
+void clearFrameMarks() {
+    for (FrameHeader* h = capturedFrames; h; h = h->next) h->gcMark = 0;
+}
+
+void sweepFrames() {
+    FrameHeader** link = &capturedFrames;
+    while (FrameHeader* h = *link) {
+        if (h->released && !h->gcMark) {
+            *link = h->next;
+            dispose(h);
+        } else {
+            link = &h->next;
+        }
+    }
+}

@@ -1,0 +1,170 @@
+// gc.cpp - the three root stacks and the mark-and-reset collector.
+//
+// A collection resets every mark but those of symbols, marks everything
+// reachable from the roots (cell stack, local stack, static stack, global
+// variables, function table, and a pending RETURN value) and recomputes the
+// free counters from what stayed marked.  There is no sweep: the next-fit
+// allocators take whatever is unmarked.  Marking uses an explicit work stack,
+// so no structure, however long or deep, needs native stack.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "core/core.h"
+
+Cell** CellStack;
+Binding** LocStack;
+Binding** StaticStack;
+int32_t curCellStack, curLocStack, curStaticStack;
+
+Cell* IncCellStack(Cell* c) {
+    if (curCellStack >= CELL_STACK_SIZE - 1) fatal("エラー: セルスタックが一杯です。終了します");
+    CellStack[curCellStack++] = c;
+    return c;
+}
+
+void PopCellStack() {
+    while (CellStack[--curCellStack] != nullptr) {
+    }
+}
+
+namespace {
+
+void pushLoc(Binding* b) {
+    if (curLocStack >= LOC_STACK_SIZE - 1) fatal("エラー: ローカルスタックが一杯です。終了します");
+    LocStack[curLocStack++] = b;
+}
+
+void pushStatic(Binding* b) {
+    if (curStaticStack >= STATIC_STACK_SIZE - 1) {
+        fatal("エラー: スタティックスタックが一杯です。終了します");
+    }
+    StaticStack[curStaticStack++] = b;
+}
+
+std::vector<Cell*> markStack;
+
+inline void markInt(const int32_t* slot) { iMark[slot - iArea] = MARK_USED; }
+inline void markFloat(const long double* slot) { nMark[slot - nArea] = MARK_USED; }
+inline void markCellOnly(const Cell* c) {
+    uint8_t& m = cellMark[cellIndex(c)];
+    if (m == MARK_FREE) m = MARK_USED;
+}
+
+void pushValue(Cell* c) {
+    if (c) markStack.push_back(c);
+}
+
+// Marks one cell and queues what it refers to.  For a list or an array the
+// cdr chain is followed in the loop, the cars and attached lists are queued.
+void markOne(Cell* c) {
+    while (c) {
+        switch (c->kind) {
+            case 's':
+            case 'm':
+                markCellOnly(c);
+                pushValue(c->multipleValues);
+                return;
+            case 'i':
+                markCellOnly(c);
+                markInt(c->car.ival);
+                pushValue(c->multipleValues);
+                return;
+            case 'n':
+                markCellOnly(c);
+                markFloat(c->car.fval);
+                pushValue(c->multipleValues);
+                return;
+            case 'b':
+                markCellOnly(c);
+                markInt(c->car.ival);
+                markInt(c->cdr.ival);
+                pushValue(c->multipleValues);
+                return;
+            case 'l':
+            case 'a': {
+                uint8_t& m = cellMark[cellIndex(c)];
+                if (m != MARK_FREE) return;
+                m = MARK_USED;
+                pushValue(c->multipleValues);
+                if (c->envFrame) markFrameValues(c->envFrame, pushValue);
+                pushValue(c->car.cell);
+                c = c->cdr.cell;
+                break;
+            }
+            default:
+                return;
+        }
+    }
+}
+
+void drain() {
+    while (!markStack.empty()) {
+        Cell* c = markStack.back();
+        markStack.pop_back();
+        markOne(c);
+    }
+}
+
+void markRoot(Cell* c) {
+    if (!c) return;
+    markOne(c);
+    drain();
+}
+
+int32_t countMarked(const uint8_t* marks, int32_t size) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < size; ++i) n += marks[i] != MARK_FREE;
+    return n;
+}
+
+}  // namespace
+
+int IncLocStack(Binding* frame, int32_t n) {
+    pushLoc(nullptr);
+    for (int32_t i = 0; i < n; ++i) pushLoc(&frame[i]);
+    return 0;
+}
+
+void PopLocStack() {
+    while (LocStack[--curLocStack] != nullptr) {
+    }
+}
+
+void IncStaticStack(Binding* frame, int32_t n) {
+    pushStatic(nullptr);
+    for (int32_t i = 0; i < n; ++i) pushStatic(&frame[i]);
+}
+
+void Disable(Cell* c) { markRoot(c); }
+
+void gc() {
+    // Reset: symbols keep their permanent mark.
+    for (int32_t i = 0; i < CELL_AREA_SIZE; ++i) {
+        if (cellMark[i] != MARK_PERMANENT) cellMark[i] = MARK_FREE;
+    }
+    memset(nMark, MARK_FREE, NUMBER_AREA_SIZE);
+    memset(iMark, MARK_FREE, INT_AREA_SIZE);
+    clearFrameMarks();
+
+    for (int32_t i = 0; i < curCellStack; ++i) markRoot(CellStack[i]);
+    for (int32_t i = 0; i < curLocStack; ++i) {
+        if (Binding* b = LocStack[i]; b && b->symbol) markRoot(b->value);
+    }
+    for (int32_t i = 0; i < curStaticStack; ++i) {
+        if (Binding* b = StaticStack[i]; b && b->symbol) markRoot(b->value);
+    }
+    for (int32_t i = 0; i < curSv; ++i) markRoot(sv[i].value);
+    for (int32_t i = 0; i < curFv; ++i) markRoot(fv[i].value);
+    if (ReturnFlag == 'a' && progStatementDepth > 0) markRoot(ReturnValue);
+    sweepFrames();
+
+    int32_t cells = countMarked(cellMark, CELL_AREA_SIZE);
+    int32_t floats = countMarked(nMark, NUMBER_AREA_SIZE);
+    int32_t ints = countMarked(iMark, INT_AREA_SIZE);
+    FreeCellSize = CELL_AREA_SIZE - cells;
+    FreeNumberSize = NUMBER_AREA_SIZE - floats;
+    FreeIntSize = INT_AREA_SIZE - ints;
+    printf("gc: 使用中のセル数は %d 使用中の浮動小数点数の数は %d 使用中の整数の数は %d %c\n",
+           cells, floats, ints, GetToEndCell ? '*' : ' ');
+}

@@ -1,0 +1,217 @@
+// lineinput.cpp - gathering one balanced S-expression into the line buffer,
+// and normalising its text.
+//
+// The terminal gatherer reads chunks of at most 255 bytes and stops as soon
+// as the first significant element of the text is complete; the stream
+// gatherer reads byte by byte, drops ";" comments and ends an atom at the
+// next white space.  SkipTerm then turns white space into spaces and
+// upper-cases everything outside strings and character literals.
+#include <cstring>
+
+#include "core/core.h"
+
+char lineStr[LINE_BUFFER_SIZE];
+bool stdinEnded;
+
+namespace {
+
+inline bool isBlank(char c) { return c == '\n' || c == '\r' || c == '\t' || c == ' '; }
+inline bool isPrefix(char c) { return c == '\'' || c == '`' || c == ',' || c == '@'; }
+
+const char* skipBlanksAndPrefixes(const char* p) {
+    while (isBlank(*p) || isPrefix(*p)) ++p;
+    return p;
+}
+
+// Bytes taken by the character literal at p, as the completeness tests see
+// it, or 0 when p does not start one.
+int charLiteral(const char* p) {
+    if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') return isKanji(p + 2) ? 4 : 3;
+    return 0;
+}
+
+}  // namespace
+
+int AllBlank(const char* text) {
+    for (const char* p = text; *p; ++p) {
+        if (!isBlank(*p)) return 0;
+    }
+    return 1;
+}
+
+int CrTabOnly(const char* text) {
+    const char* p = skipBlanksAndPrefixes(text);
+    if (*p == '\0' || *p == '(' || *p == ')') return 1;
+    if (*p == '"') return SkipDoubleQuote(p + 1) ? 0 : 1;
+    return 0;
+}
+
+int CheckBrace(const char* text) {
+    int depth = 0;
+    const char* p = text;
+    while (*p) {
+        if (*p == '(') {
+            ++depth;
+        } else if (*p == ')') {
+            if (--depth < 0) return -1;
+            if (depth == 0) return 1;
+        } else if (*p == '"') {
+            p = SkipDoubleQuote(p + 1);
+            if (!p) return 0;
+            continue;
+        } else if (int n = charLiteral(p)) {
+            // a lead byte as the literal's character takes its successor along
+            p += (n == 4 && p[3] == '\0') ? 3 : n;
+            continue;
+        } else if (isKanji(p) && p[1] != '\0') {
+            ++p;
+        }
+        ++p;
+    }
+    return CrTabOnly(text) ? 0 : 1;
+}
+
+int CheckBrace2(const char* text) {
+    const char* p = skipBlanksAndPrefixes(text);
+    if (*p == ')') return -1;
+    if (*p == '(') {
+        int depth = 0;
+        while (*p) {
+            if (*p == '(') {
+                ++depth;
+            } else if (*p == ')') {
+                if (--depth < 0) return -1;
+                if (depth == 0) return 1;
+            } else if (*p == '"') {
+                p = SkipDoubleQuote2(p + 1);
+                if (!p) return 0;
+                continue;
+            } else if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
+                p += (isKanji(p + 2) && p[3] != '\0') ? 4 : 3;
+                continue;
+            } else if (isKanji(p) && p[1] != '\0') {
+                ++p;
+            }
+            ++p;
+        }
+        return 0;
+    }
+    // An atom: complete at the first white space after it.
+    for (const char* start = p; *p; ++p) {
+        if (*p == '\n' || *p == '\r' || *p == '\t') return 1;
+        if (*p == ' ' && !(p > start && isKanji(p - 1))) return 1;
+    }
+    return 0;
+}
+
+int GetOneS() {
+    char chunk[256];
+    size_t count = 0;
+    size_t used = strlen(lineStr);
+    for (;;) {
+        if (!fgets(chunk, sizeof chunk, stdin)) {
+            stdinEnded = true;
+            return 0;
+        }
+        size_t length = strlen(chunk);
+        count += length;
+        if (count > static_cast<size_t>(MAX_EXPRESSION)) {
+            puts("エラー: S式が長過ぎます。");
+            return 0;
+        }
+        memcpy(lineStr + used, chunk, length + 1);
+        used += length;
+        int state = CheckBrace(lineStr);
+        if (state == 1) return 1;
+        if (state == -1) {
+            puts("エラー: )が多すぎます。");
+            return 0;
+        }
+    }
+}
+
+int SkipComment(FILE* stream) {
+    int c;
+    do {
+        c = getc(stream);
+    } while (c != EOF && c != '\n');
+    return c;
+}
+
+int GetOneSStream(FILE* stream) {
+    size_t count = 0;
+    size_t used = strlen(lineStr);
+    bool inString = false;
+    bool expectSecond = false;
+    int before1 = 0, before2 = 0;   // the last two bytes taken, newest first
+    int lastOutside = -1;           // last byte read outside comments; -1: none
+    for (;;) {
+        int c = getc(stream);
+        if (c == EOF) {
+            if (count == 0) return 0;
+            if (lastOutside == ' ' || lastOutside == '\t' || lastOutside == '\r' ||
+                lastOutside == '\n' || lastOutside == 0) {
+                return 0;
+            }
+            return 1;
+        }
+        bool second = expectSecond;
+        if (!second && c == '"') inString = !inString;
+        if (!second && c == ';' && !inString && !(before2 == '#' && before1 == '\\')) {
+            SkipComment(stream);
+            continue;
+        }
+        lastOutside = c;
+        if (second) {
+            before1 = before2 = 0;
+            expectSecond = false;
+        } else {
+            before2 = before1;
+            before1 = c;
+            char b = static_cast<char>(c);
+            expectSecond = isKanji(&b);
+        }
+        if (c != 0) {
+            if (used + 1 >= static_cast<size_t>(LINE_BUFFER_SIZE)) {
+                puts("エラー: S式が長過ぎます。");
+                return 0;
+            }
+            lineStr[used++] = static_cast<char>(c);
+            lineStr[used] = '\0';
+            ++count;
+        }
+        if (count > static_cast<size_t>(MAX_EXPRESSION)) {
+            puts("エラー: S式が長過ぎます。");
+            return 0;
+        }
+        int state = CheckBrace2(lineStr);
+        if (state == 1) return 1;
+        if (state == -1) {
+            puts("エラー: )が多すぎます。");
+            return 0;
+        }
+    }
+}
+
+void SkipTerm(char* text) {
+    char* p = text;
+    while (*p) {
+        if (*p == '"') {
+            const char* q = SkipDoubleQuote(p + 1);
+            if (!q) return;
+            p = const_cast<char*>(q);
+            continue;
+        }
+        if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
+            p += (isKanji(p + 2) && p[3] != '\0') ? 4 : 3;
+            continue;
+        }
+        if (*p == '\n' || *p == '\r' || *p == '\t') *p = ' ';
+        if (isKanji(p) && p[1] != '\0') {
+            p += 2;
+            continue;
+        }
+        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+        ++p;
+    }
+}

@@ -1,0 +1,82 @@
+// print_builtins.cpp - PRINT, PRIN1, PRINC, TERPRI and SPACES, to the
+// terminal or to an output stream.  Lines written to a stream end with a
+// carriage return and a line feed, lines on the terminal with a line feed.
+#include "core/core.h"
+
+namespace {
+
+// Evaluates an optional stream argument into its open file; null after the
+// syntax-error message (or the argument's own) when it is not a usable stream.
+FILE* streamArgument(Cell* form, Scope sc, bool& failed) {
+    Cell* handle = eval(form, sc);
+    failed = true;
+    if (!handle) return nullptr;
+    FILE* f = handle->attr == 's' ? getStream(handle) : nullptr;
+    if (!f) {
+        syntaxError();
+        return nullptr;
+    }
+    failed = false;
+    return f;
+}
+
+}  // namespace
+
+Cell* tprint(Cell* args, Scope sc, PrintMode mode) {
+    if (!isCons(args)) return syntaxError();
+    Cell* x;
+    {
+        Protect p(args);
+        x = eval(car(args), sc);
+    }
+    if (!x) return nullptr;
+    FILE* out = stdout;
+    if (isCons(cdr(args))) {
+        Protect p(x);
+        bool failed;
+        out = streamArgument(car(cdr(args)), sc, failed);
+        if (failed) return nullptr;
+    }
+    bool terminal = out == stdout;
+    if (mode == PrintMode::Print) fputs(terminal ? "\n" : "\r\n", out);
+    if (mode == PrintMode::Princ) {
+        princS(x, out);
+    } else if (terminal) {
+        printS(x);
+    } else {
+        printSStrm(x, out);
+    }
+    if (mode == PrintMode::Print) fputc(' ', out);
+    return x;
+}
+
+Cell* tterpri(Cell* args, Scope sc) {
+    if (!isCons(args)) {
+        putchar('\n');
+        return TCell;
+    }
+    bool failed;
+    FILE* out = streamArgument(car(args), sc, failed);
+    if (failed) return nullptr;
+    fputs("\r\n", out);
+    return TCell;
+}
+
+Cell* tspaces(Cell* args, Scope sc) {
+    if (!isCons(args)) return syntaxError();
+    Cell* n;
+    {
+        Protect p(args);
+        n = eval(car(args), sc);
+    }
+    if (!n) return nullptr;
+    if (!isInteger(n) || intValue(n) < 0) return syntaxError();
+    FILE* out = stdout;
+    if (isCons(cdr(args))) {
+        bool failed;
+        out = streamArgument(car(cdr(args)), sc, failed);
+        if (failed) return nullptr;
+    }
+    for (int32_t i = intValue(n); i > 0; --i) fputc(' ', out);
+    return TCell;
+}

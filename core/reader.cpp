@@ -1,0 +1,230 @@
+// reader.cpp - the parser: the text of one S-expression becomes cells.
+//
+// The text has been normalised (only spaces are white space, symbols are in
+// upper case) and rewritten (quote prefixes are list forms).  A list is read
+// element by element: the text of the first element is cut off (a token, or
+// a bracketed group matched by counting), read, and the rest is read again as
+// a list; "( . x" reads the tail x.  The walk along a list is a loop, so a
+// long list needs no native stack; nested lists recurse.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "array/array.h"
+#include "core/core.h"
+
+const char* SkipDoubleQuote(const char* p) {
+    char prev = '"';
+    while (*p) {
+        if (isKanji(p)) {
+            if (p[1] == '\0') return nullptr;
+            p += 2;
+            prev = '*';
+            continue;
+        }
+        if (*p == '"' && prev != '\\') return p + 1;
+        prev = *p++;
+    }
+    return nullptr;
+}
+
+const char* SkipDoubleQuote2(const char* p) { return SkipDoubleQuote(p); }
+
+namespace {
+
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+const char* skipSpaces(const char* p, const char* end) {
+    while (p < end && *p == ' ') ++p;
+    return p;
+}
+
+// Length of the character literal "#\x" at p (3, or 4 for a two-byte
+// character), or 0 when p does not start one before end.
+int charLiteralLength(const char* p, const char* end) {
+    if (p + 2 < end && p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
+        return (isKanji(p + 2) && p + 3 < end && p[3] != '\0') ? 4 : 3;
+    }
+    return 0;
+}
+
+// Just after the ")" that matches the "(" at p, or null when the text ends
+// first.  Strings and character literals are stepped over as units.
+const char* matchingBracket(const char* p, const char* end) {
+    int depth = 0;
+    while (p < end && *p) {
+        if (*p == '"') {
+            const char* q = SkipDoubleQuote(p + 1);
+            if (!q || q > end) return nullptr;
+            p = q;
+            continue;
+        }
+        if (int n = charLiteralLength(p, end)) {
+            p += n;
+            continue;
+        }
+        if (*p == '(') {
+            ++depth;
+        } else if (*p == ')') {
+            if (--depth == 0) return p + 1;
+        } else if (isKanji(p) && p + 1 < end && p[1] != '\0') {
+            ++p;
+        }
+        ++p;
+    }
+    return nullptr;
+}
+
+// End of the atom token at p: the first space or bracket outside strings and
+// character literals, or the end of the text.
+const char* tokenEnd(const char* p, const char* end) {
+    while (p < end && *p && *p != ' ' && *p != '(' && *p != ')') {
+        if (*p == '"') {
+            const char* q = SkipDoubleQuote(p + 1);
+            p = (!q || q > end) ? end : q;
+            continue;
+        }
+        if (int n = charLiteralLength(p, end)) {
+            p += n;
+            continue;
+        }
+        p += (isKanji(p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
+    }
+    return p;
+}
+
+const char* textEnd(const char* p, const char* end) {
+    const void* nul = memchr(p, '\0', static_cast<size_t>(end - p));
+    return nul ? static_cast<const char*>(nul) : end;
+}
+
+// "%ld" on a 32-bit machine, clamped to the 32-bit range beyond it.
+int32_t readLong(const char* s) {
+    bool negative = false;
+    if (*s == '-' || *s == '+') negative = *s++ == '-';
+    int64_t v = 0;
+    while (isDigit(*s)) {
+        v = v * 10 + (*s++ - '0');
+        if (v > 2147483648LL) v = 2147483648LL;
+    }
+    if (negative) v = -v;
+    if (v > INT32_MAX) v = INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
+Cell* readAtom(const std::string& token) {
+    const char* t = token.c_str();
+    switch (AnaType(t)) {
+        case 1:
+            return newFloatCell(myatof(t));
+        case 2:
+            return newIntCell(readLong(t));
+        case 3: {
+            const char* slash = strchr(t, '/');
+            int32_t num = readLong(token.substr(0, static_cast<size_t>(slash - t)).c_str());
+            if (num == 0) return newIntCell(0);
+            int32_t den = readLong(slash + 1);
+            if (den == 0) {
+                puts("エラー: 0で割りました。");
+                return nullptr;
+            }
+            return makeQuotient(num, den);
+        }
+        case 4:
+            return getMojiretsuCell(t);
+        case 5: {
+            int second = isKanji(t + 2) ? t[3] : 0;
+            return getMojiCell(t[2], second);
+        }
+        default:
+            return getStringCell(t);
+    }
+}
+
+Cell* readObject(const char* p, const char* end);
+
+// Reads the list whose "(" precedes p.
+Cell* readList(const char* p, const char* end) {
+    Cell* head = NILCell;
+    Cell* last = nullptr;
+    auto link = [&](Cell* rest) {
+        if (last) {
+            last->cdr.cell = rest;
+        } else {
+            head = rest;
+        }
+    };
+    for (;;) {
+        p = skipSpaces(p, end);
+        if (p >= end || *p == '\0') {   // unbalanced text: the list ends here
+            link(NILCell);
+            return head;
+        }
+        if (*p == ')') {
+            link(NILCell);
+            return head;
+        }
+        if (p[0] == '.' && p + 1 < end && p[1] == ' ') {
+            Cell* tail = readObject(skipSpaces(p + 2, end), end);
+            if (!tail) return nullptr;
+            link(tail);
+            return head;
+        }
+        const char* elementEnd;
+        const char* rest;
+        if (*p == '(') {
+            const char* close = matchingBracket(p, end);
+            if (!close) {
+                puts("エラー: 右括弧が足りません");
+                puts("エラー: 右括弧が足りません");
+                elementEnd = p;
+                rest = textEnd(p, end);
+            } else {
+                elementEnd = rest = close;
+            }
+        } else {
+            elementEnd = tokenEnd(p, end);
+            rest = (elementEnd < end && *elementEnd == ' ') ? elementEnd + 1 : elementEnd;
+        }
+        Cell* cell = getCell();
+        link(cell);
+        last = cell;
+        Cell* element = readObject(p, elementEnd);
+        if (!element) return nullptr;
+        cell->car.cell = element;
+        p = rest;
+    }
+}
+
+// Reads the first S-expression of the text from p to end.
+Cell* readObject(const char* p, const char* end) {
+    p = skipSpaces(p, end);
+    if (p < end && *p == '(') return readList(p + 1, end);
+    return readAtom(std::string(p, tokenEnd(p, end)));
+}
+
+}  // namespace
+
+int AnaType(const char* t) {
+    if (strcmp(t, "1+") == 0 || strcmp(t, "1-") == 0) return 0;
+    if (t[0] == '.' && isDigit(t[1])) return 1;
+    if (t[0] == '-' && t[1] == '.' && isDigit(t[2])) return 1;
+    const char* digits = t[0] == '-' ? t + 1 : t;
+    if (isDigit(*digits)) {
+        const char* q = digits;
+        while (isDigit(*q)) ++q;
+        if (q[0] == '.' && isDigit(q[1])) return 1;
+        if (q[0] == 'E' && (isDigit(q[1]) || q[1] == '+' || q[1] == '-')) return 1;
+        if (q[0] == '/' && isDigit(q[1])) return 3;
+        return 2;
+    }
+    if (t[0] == '"') return 4;
+    if (t[0] == '#' && t[1] == '\\' && t[2] != '\0') return 5;
+    return 0;
+}
+
+// The value of the longest prefix that reads as a number; a token that ends
+// before its exponent's digits ("1E+") reads as its mantissa.
+long double myatof(const char* token) { return strtold(token, nullptr); }
+
+Cell* readFromString(const char* text) { return readObject(text, text + strlen(text)); }

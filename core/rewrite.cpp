@@ -1,0 +1,163 @@
+// rewrite.cpp - the reader's prefix rewriting, done on the text in place.
+//
+// #'x, 'x and `x become (FUNCTION x), (QUOTE x) and (BACKQUOTE x); a space
+// goes after every "," and "@" so that they read as symbols of their own.
+// Each step walks the whole text, skipping strings and character literals,
+// and keeps the text's length below the limit.
+#include <cstring>
+
+#include "core/core.h"
+
+void slide(char* p, int count) {
+    size_t length = strlen(p);
+    memmove(p + count, p, length + 1);
+}
+
+char* taiou(char* p) {
+    while (*p == ' ') ++p;
+    while (*p == '\'' || *p == '`' || *p == ',' || *p == '@') ++p;
+    if (*p == '(') {
+        int depth = 0;
+        while (*p) {
+            if (*p == '"') {
+                const char* q = SkipDoubleQuote(p + 1);
+                if (!q) return p + strlen(p);
+                p = const_cast<char*>(q);
+                continue;
+            }
+            if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
+                p += (isKanji(p + 2) && p[3] != '\0') ? 4 : 3;
+                continue;
+            }
+            if (*p == '(') {
+                ++depth;
+            } else if (*p == ')') {
+                if (--depth == 0) return p + 1;
+            } else if (isKanji(p) && p[1] != '\0') {
+                ++p;
+            }
+            ++p;
+        }
+        return p;
+    }
+    while (*p && *p != ')' && *p != ' ' && *p != '(') {
+        if (*p == '"') {
+            const char* q = SkipDoubleQuote(p + 1);
+            if (!q) return p + strlen(p);
+            p = const_cast<char*>(q);
+            continue;
+        }
+        if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
+            p += (isKanji(p + 2) && p[3] != '\0') ? 4 : 3;
+            continue;
+        }
+        p += (isKanji(p) && p[1] != '\0') ? 2 : 1;
+    }
+    return p;
+}
+
+namespace {
+
+constexpr const char* TOO_LONG = "エラー: Ｓ式が長すぎます";
+
+enum class Trigger { Function, Quote, BackQuote, Comma, Ast };
+
+// Rewrites the prefix at p.  `length` is the running text length; returns
+// the position where the walk goes on, or null after the length message.
+char* rewriteAt(char* p, Trigger kind, size_t& length, size_t limit) {
+    const char* head;
+    size_t grow;
+    switch (kind) {
+        case Trigger::Comma:
+        case Trigger::Ast:
+            if (length + 1 >= limit) return nullptr;
+            slide(p + 1, 1);
+            p[1] = ' ';
+            length += 1;
+            return p + 2;
+        case Trigger::Function:
+            head = "FUNCTION";
+            grow = 8;
+            break;
+        case Trigger::Quote:
+            head = "QUOTE ";
+            grow = 6;
+            break;
+        default:
+            head = "BACKQUOTE ";
+            grow = 10;
+            break;
+    }
+    if (length + grow >= limit) return nullptr;
+    length += grow;
+    *p = '(';
+    slide(p + 1, static_cast<int>(grow));
+    memcpy(p + 1, head, grow);
+    char* after = p + 1 + grow;     // for FUNCTION: the old "'"
+    if (kind == Trigger::Function) *after++ = ' ';
+    char* end = taiou(after);
+    if (length + 1 >= limit) return nullptr;
+    length += 1;
+    slide(end, 1);
+    *end = ')';
+    return kind == Trigger::Function ? after - 1 : after;
+}
+
+int rewriteText(char* text, int limit, Trigger kind) {
+    size_t length = strlen(text);
+    size_t max = static_cast<size_t>(limit);
+    if (length >= max) {
+        puts(TOO_LONG);
+        return 0;
+    }
+    char* p = text;
+    while (*p) {
+        if (*p == '"') {
+            const char* q = SkipDoubleQuote(p + 1);
+            if (!q) return 0;
+            p = const_cast<char*>(q);
+            continue;
+        }
+        if (p[0] == '#' && p[1] == '\\') {
+            p += 2;
+            if (*p) p += (isKanji(p) && p[1] != '\0') ? 2 : 1;
+            continue;
+        }
+        bool hit = false;
+        switch (kind) {
+            case Trigger::Function: hit = p[0] == '#' && p[1] == '\''; break;
+            case Trigger::Quote: hit = *p == '\''; break;
+            case Trigger::BackQuote: hit = *p == '`'; break;
+            case Trigger::Comma: hit = *p == ','; break;
+            case Trigger::Ast: hit = *p == '@'; break;
+        }
+        if (hit) {
+            p = rewriteAt(p, kind, length, max);
+            if (!p) {
+                puts(TOO_LONG);
+                return 0;
+            }
+            continue;
+        }
+        p += (isKanji(p) && p[1] != '\0') ? 2 : 1;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int MakeFunctionText(char* text, int limit) { return rewriteText(text, limit, Trigger::Function); }
+int MakeQuoteText(char* text, int limit) { return rewriteText(text, limit, Trigger::Quote); }
+int MakeBackQuoteText(char* text, int limit) { return rewriteText(text, limit, Trigger::BackQuote); }
+int MakeCommaText(char* text, int limit) { return rewriteText(text, limit, Trigger::Comma); }
+int MakeAstText(char* text, int limit) { return rewriteText(text, limit, Trigger::Ast); }
+
+Cell* parseLineBuffer() {
+    SkipTerm(lineStr);
+    if (!MakeFunctionText(lineStr, REWRITE_LIMIT) || !MakeQuoteText(lineStr, REWRITE_LIMIT) ||
+        !MakeBackQuoteText(lineStr, REWRITE_LIMIT) || !MakeCommaText(lineStr, REWRITE_LIMIT) ||
+        !MakeAstText(lineStr, REWRITE_LIMIT)) {
+        return nullptr;
+    }
+    return readFromString(lineStr);
+}

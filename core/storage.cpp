@@ -1,0 +1,300 @@
+// storage.cpp - the preallocated areas, allocation of cells, slots and
+// names, symbol interning and character cells.
+//
+// Every area is obtained zero-filled once at start-up.  Marks live in side
+// arrays where 0 means free, so a fresh area already reads as free and
+// marking every cell free at start costs nothing.  Allocation is next-fit:
+// the search resumes where the previous one stopped and never hands out the
+// last entry of an area.
+#include <cstdlib>
+#include <cstring>
+
+#include "core/core.h"
+
+Cell* cl;
+uint8_t* cellMark;
+long double* nArea;
+uint8_t* nMark;
+int32_t* iArea;
+uint8_t* iMark;
+char* strArea;
+Cell** strAreaAddr;
+Binding* sv;
+Binding* fv;
+int32_t curCl, curN, curI, curStr, curStrAddr, curSv, curFv;
+int32_t FreeCellSize, FreeNumberSize, FreeIntSize;
+int GetToEndCell;
+
+Cell* NILCell;
+Cell* TCell;
+
+namespace {
+
+// Hash index over the symbol directory: open addressing, entries hold a
+// directory index plus one (0 is empty).
+constexpr uint32_t SYMBOL_HASH_SIZE = 1u << 18;
+int32_t* symbolHash;
+
+// Per-cell side tables, read only for symbol cells (which are never
+// reclaimed, so an index stays valid).  They hold an index plus one.
+int32_t* symGlobal;
+int32_t* symFunction;
+uint8_t* symBuiltin;
+
+uint32_t hashName(const char* name) {
+    uint32_t h = 2166136261u;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+        h = (h ^ *p) * 16777619u;
+    }
+    return h;
+}
+
+void* obtain(size_t count, size_t size) { return calloc(count, size); }
+
+// Next-fit search over a mark array of `size` entries, starting at *cursor.
+// The last entry is never taken: the cursor wraps to 0 when it reaches it.
+// Returns the index taken, or -1 when every other entry is in use.
+int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int* wrapFlag) {
+    const int32_t last = size - 1;
+    int32_t start = *cursor;
+    int32_t found = -1;
+    if (void* p = memchr(marks + start, MARK_FREE, static_cast<size_t>(last - start))) {
+        found = static_cast<int32_t>(static_cast<uint8_t*>(p) - marks);
+    } else {
+        if (wrapFlag) *wrapFlag = 1;
+        if (void* q = memchr(marks, MARK_FREE, static_cast<size_t>(start))) {
+            found = static_cast<int32_t>(static_cast<uint8_t*>(q) - marks);
+        }
+    }
+    if (found < 0) return -1;
+    int32_t next = found + 1;
+    if (next == last) {
+        next = 0;
+        if (wrapFlag) *wrapFlag = 1;
+    }
+    *cursor = next;
+    return found;
+}
+
+}  // namespace
+
+[[noreturn]] void fatal(const char* message) {
+    puts(message);
+    exit(1);
+}
+
+bool AllocMemory() {
+    cl = static_cast<Cell*>(obtain(CELL_AREA_SIZE, sizeof(Cell)));
+    cellMark = static_cast<uint8_t*>(obtain(CELL_AREA_SIZE, 1));
+    symGlobal = static_cast<int32_t*>(obtain(CELL_AREA_SIZE, sizeof(int32_t)));
+    symFunction = static_cast<int32_t*>(obtain(CELL_AREA_SIZE, sizeof(int32_t)));
+    symBuiltin = static_cast<uint8_t*>(obtain(CELL_AREA_SIZE, 1));
+    if (!cl || !cellMark || !symGlobal || !symFunction || !symBuiltin) {
+        puts("エラー: セル領域の獲得に失敗しました。");
+        return false;
+    }
+    curCl = 0;
+    FreeCellSize = CELL_AREA_SIZE;
+    GetToEndCell = 0;
+
+    strArea = static_cast<char*>(malloc(STRING_AREA_SIZE));
+    if (!strArea) {
+        fputs("エラー: ストリング領域の獲得に失敗しました", stdout);
+        return false;
+    }
+    curStr = 0;
+
+    strAreaAddr = static_cast<Cell**>(obtain(SYMBOL_DIR_SIZE, sizeof(Cell*)));
+    symbolHash = static_cast<int32_t*>(obtain(SYMBOL_HASH_SIZE, sizeof(int32_t)));
+    if (!strAreaAddr || !symbolHash) {
+        fputs("エラー: ストリングアドレス領域の獲得に失敗しました", stdout);
+        return false;
+    }
+    curStrAddr = 0;
+
+    nArea = static_cast<long double*>(obtain(NUMBER_AREA_SIZE, sizeof(long double)));
+    nMark = static_cast<uint8_t*>(obtain(NUMBER_AREA_SIZE, 1));
+    if (!nArea || !nMark) {
+        puts("エラー: 数値領域の獲得に失敗しました");
+        return false;
+    }
+    curN = 0;
+    FreeNumberSize = NUMBER_AREA_SIZE;
+
+    iArea = static_cast<int32_t*>(obtain(INT_AREA_SIZE, sizeof(int32_t)));
+    iMark = static_cast<uint8_t*>(obtain(INT_AREA_SIZE, 1));
+    if (!iArea || !iMark) {
+        puts("エラー: 整数領域の獲得に失敗しました");
+        return false;
+    }
+    curI = 0;
+    FreeIntSize = INT_AREA_SIZE;
+
+    sv = static_cast<Binding*>(obtain(GLOBAL_TABLE_SIZE, sizeof(Binding)));
+    if (!sv) {
+        puts("エラー: グローバル変数領域の獲得に失敗しました");
+        return false;
+    }
+    curSv = 0;
+
+    fv = static_cast<Binding*>(obtain(FUNCTION_TABLE_SIZE, sizeof(Binding)));
+    if (!fv) {
+        puts("エラー: 関数領域の獲得に失敗しました");
+        return false;
+    }
+    curFv = 0;
+
+    CellStack = static_cast<Cell**>(obtain(CELL_STACK_SIZE, sizeof(Cell*)));
+    if (!CellStack) {
+        puts("エラー: セルスタック領域の獲得に失敗しました");
+        return false;
+    }
+    curCellStack = 0;
+
+    LocStack = static_cast<Binding**>(obtain(LOC_STACK_SIZE, sizeof(Binding*)));
+    if (!LocStack) {
+        puts("エラー: ローカルスタック領域の獲得に失敗しました");
+        return false;
+    }
+    curLocStack = 0;
+
+    StaticStack = static_cast<Binding**>(obtain(STATIC_STACK_SIZE, sizeof(Binding*)));
+    if (!StaticStack) {
+        puts("エラー: スタティックスタック領域の獲得に失敗しました");
+        return false;
+    }
+    curStaticStack = 0;
+
+    InitCellAndNumber();
+    return true;
+}
+
+// Zero-filled mark arrays already read as free; nothing to do.
+void InitCellAndNumber() {}
+
+Cell* getCell() {
+    int32_t i = nextFit(cellMark, CELL_AREA_SIZE, &curCl, &GetToEndCell);
+    if (i < 0) fatal("エラー: セル領域が一杯です。終了します。");
+    cellMark[i] = MARK_USED;
+    --FreeCellSize;
+    Cell* c = &cl[i];
+    c->kind = 'l';
+    c->attr = 'u';
+    c->envCount = 0;
+    c->car.cell = NILCell;
+    c->cdr.cell = NILCell;
+    c->multipleValues = nullptr;
+    c->envFrame = nullptr;
+    return c;
+}
+
+int32_t* getInt(int32_t value) {
+    int32_t i = nextFit(iMark, INT_AREA_SIZE, &curI, nullptr);
+    if (i < 0) fatal("エラー: 整数領域が一杯です。終了します。");
+    iMark[i] = MARK_USED;
+    iArea[i] = value;
+    --FreeIntSize;
+    return &iArea[i];
+}
+
+long double* getNumber(long double value) {
+    int32_t i = nextFit(nMark, NUMBER_AREA_SIZE, &curN, nullptr);
+    if (i < 0) fatal("エラー: 数値領域が一杯です。終了します。");
+    nMark[i] = MARK_USED;
+    nArea[i] = value;
+    --FreeNumberSize;
+    return &nArea[i];
+}
+
+char* getString(const char* name) {
+    size_t length = strlen(name);
+    if (static_cast<size_t>(curStr) + length + 2 >= static_cast<size_t>(STRING_AREA_SIZE)) {
+        fatal("エラー: ストリング領域が一杯です。終了します。");
+    }
+    char* copy = strArea + curStr;
+    memcpy(copy, name, length + 1);
+    curStr += static_cast<int32_t>(length + 1);
+    return copy;
+}
+
+Cell* CheckStringCell(const char* name) {
+    uint32_t mask = SYMBOL_HASH_SIZE - 1;
+    for (uint32_t h = hashName(name) & mask;; h = (h + 1) & mask) {
+        int32_t entry = symbolHash[h];
+        if (entry == 0) return nullptr;
+        Cell* sym = strAreaAddr[entry - 1];
+        if (strcmp(sym->car.name, name) == 0) return sym;
+    }
+}
+
+Cell* getStringCell(const char* name) {
+    if (Cell* found = CheckStringCell(name)) return found;
+    char* stored = getString(name);
+    Cell* sym = getCell();
+    setKind(sym, 's');
+    sym->attr = name[0] == ':' ? 'c' : 'u';
+    sym->car.name = stored;
+    if (curStrAddr >= SYMBOL_DIR_SIZE - 1) {
+        puts("エラー: ストリングの数が多すぎます");
+        return nullptr;
+    }
+    strAreaAddr[curStrAddr++] = sym;
+    uint32_t mask = SYMBOL_HASH_SIZE - 1;
+    uint32_t h = hashName(name) & mask;
+    while (symbolHash[h] != 0) h = (h + 1) & mask;
+    symbolHash[h] = curStrAddr;
+    return sym;
+}
+
+void setKind(Cell* c, char kind) {
+    c->kind = kind;
+    if (kind == 's') cellMark[cellIndex(c)] = MARK_PERMANENT;
+}
+
+#ifdef TANPOPO_SJIS
+bool isKanji(const char* p) {
+    unsigned char b = static_cast<unsigned char>(*p);
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+#else
+bool isKanji(const char*) { return false; }
+#endif
+
+Cell* getMojiCell(int first, int second) {
+    Cell* c = getCell();
+    c->kind = 'm';
+    char b1 = static_cast<char>(first);
+    c->car.byte = static_cast<signed char>(b1);
+    c->cdr.byte = isKanji(&b1) ? static_cast<signed char>(second) : 0;
+    return c;
+}
+
+Cell* newIntCell(int32_t value) {
+    Cell* c = getCell();
+    c->kind = 'i';
+    c->car.ival = getInt(value);
+    return c;
+}
+
+Cell* newFloatCell(long double value) {
+    Cell* c = getCell();
+    c->kind = 'n';
+    c->car.fval = getNumber(value);
+    return c;
+}
+
+Cell* cons(Cell* a, Cell* b) {
+    Cell* c = getCell();
+    c->car.cell = a;
+    c->cdr.cell = b;
+    return c;
+}
+
+int32_t symbolGlobalIndex(const Cell* sym) { return symGlobal[cellIndex(sym)] - 1; }
+void setSymbolGlobalIndex(const Cell* sym, int32_t index) { symGlobal[cellIndex(sym)] = index + 1; }
+int32_t symbolFunctionIndex(const Cell* sym) { return symFunction[cellIndex(sym)] - 1; }
+void setSymbolFunctionIndex(const Cell* sym, int32_t index) {
+    symFunction[cellIndex(sym)] = index + 1;
+}
+uint8_t symbolBuiltin(const Cell* sym) { return symBuiltin[cellIndex(sym)]; }
+void setSymbolBuiltin(const Cell* sym, uint8_t id) { symBuiltin[cellIndex(sym)] = id; }

@@ -1,0 +1,76 @@
+// toplevel.cpp - start-up, the prelude loader and the read-eval-print loop.
+#include <cstring>
+
+#include "core/core.h"
+
+#ifdef TANPOPO_SJIS
+const char* const BANNER_FIRST_LINE = "tanpopo Kotorin vesion2.21";
+#else
+const char* const BANNER_FIRST_LINE = "tanpopo Kotorin for Linux vesion1.02";
+#endif
+const char* const BANNER_SECOND_LINE = "(c) 2026 the tanpopo developers";
+
+// Evaluates the text now in lineStr through the reader pipeline.
+namespace {
+
+Cell* evalTopForm(Cell* form) {
+    Protect p(form);
+    return eval(form, TOP_SCOPE);
+}
+
+}  // namespace
+
+int ReadEvalLoop() {
+    for (int i = 0; i < ReadEvalDataCount; ++i) {
+        strcpy(lineStr, ReadEvalData[i]);
+        Cell* form = parseLineBuffer();
+        if (!form) return 0;
+        if (!evalTopForm(form)) return 0;
+    }
+    return 1;
+}
+
+void MultiPrintS(Cell* list) {
+    while (isCons(list)) {
+        printS(car(list));
+        if (isCons(cdr(list))) {
+            puts(" ;");
+        } else {
+            putchar('\n');
+        }
+        list = cdr(list);
+    }
+}
+
+void ReadEvalPrintLoop() {
+    for (int prompt = 1;; ++prompt) {
+        printf("[%d]", prompt);
+        lineStr[0] = '\0';
+        if (!GetOneS()) {
+            if (stdinEnded) return;
+            continue;
+        }
+        Cell* form = parseLineBuffer();
+        if (!form) return;
+        Cell* value = evalTopForm(form);
+        if (!value) continue;
+        if (value->multipleValues) {
+            MultiPrintS(value->multipleValues);
+        } else {
+            printS(value);
+            putchar('\n');
+        }
+    }
+}
+
+int tanpopoMain() {
+    if (!AllocMemory()) return 1;
+    IncCellStack(nullptr);
+    IncLocStack(nullptr, 0);
+    SetKeyword();
+    if (!ReadEvalLoop()) return 1;
+    puts(BANNER_FIRST_LINE);
+    puts(BANNER_SECOND_LINE);
+    ReadEvalPrintLoop();
+    return 0;
+}

@@ -1,0 +1,365 @@
+// transcript_runner.cpp - runs transcript cases against the interpreter.
+//
+// Usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE]
+//
+// A transcript file is a list of cases.  Lines before the first case are
+// comments.  A case starts with "=== name" and holds sections, each
+// introduced by a header line starting with "--- ":
+//
+//   --- in [esc] [noeol]     the text typed on standard input (a final line
+//                            feed is added unless noeol)
+//   --- out [esc] [raw]      the exact standard output after the banner's two
+//                            lines (raw: the whole output, banner included)
+//   --- status N             the expected exit status (default 0)
+//   --- file NAME [esc]      a file created in the case's directory first
+//   --- expect-file NAME [esc]  the exact bytes a file must hold afterwards
+//   --- env NAME=VALUE       an environment variable for the program
+//   --- timeout SECONDS      how long the program may run (default 120)
+//
+// A section's text is its lines joined by line feeds (the line feed before
+// the next header is not part of it).  With esc, the text understands \n \r
+// \t \0 \\ \xHH and \{N:text} (text repeated N times; write } as \x7d).
+// Standard error must stay empty.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Section {
+    std::string kind;
+    std::vector<std::string> words;   // the header's words after the kind
+    std::string text;
+};
+
+struct Case {
+    std::string name;
+    int line = 0;
+    std::vector<Section> sections;
+};
+
+bool hasWord(const Section& s, const char* w) {
+    for (const auto& x : s.words) {
+        if (x == w) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> splitWords(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string unescape(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 >= s.size()) {
+            out += s[i];
+            continue;
+        }
+        char c = s[++i];
+        switch (c) {
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case '0': out += '\0'; break;
+            case '\\': out += '\\'; break;
+            case 'x': {
+                int a = i + 2 < s.size() ? hexDigit(s[i + 1]) : -1;
+                int b = a >= 0 ? hexDigit(s[i + 2]) : -1;
+                if (a < 0 || b < 0) {
+                    out += "\\x";
+                    break;
+                }
+                out += static_cast<char>(a * 16 + b);
+                i += 2;
+                break;
+            }
+            case '{': {
+                size_t colon = s.find(':', i);
+                size_t close = s.find('}', i);
+                if (colon == std::string::npos || close == std::string::npos || close < colon) {
+                    out += "\\{";
+                    break;
+                }
+                long n = std::strtol(s.substr(i + 1, colon - i - 1).c_str(), nullptr, 10);
+                std::string piece = unescape(s.substr(colon + 1, close - colon - 1));
+                for (long k = 0; k < n; ++k) out += piece;
+                i = close;
+                break;
+            }
+            default:
+                out += '\\';
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<Case> parseFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "cannot read " << path << "\n";
+        std::exit(2);
+    }
+    std::vector<Case> cases;
+    Section* current = nullptr;
+    std::vector<std::string> lines;
+    auto flush = [&]() {
+        if (current) {
+            std::string text;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (i) text += '\n';
+                text += lines[i];
+            }
+            current->text = hasWord(*current, "esc") ? unescape(text) : text;
+        }
+        lines.clear();
+        current = nullptr;
+    };
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.rfind("=== ", 0) == 0) {
+            flush();
+            cases.push_back(Case{line.substr(4), number, {}});
+        } else if (line.rfind("--- ", 0) == 0 && !cases.empty()) {
+            flush();
+            std::vector<std::string> words = splitWords(line.substr(4));
+            if (words.empty()) continue;
+            Section s;
+            s.kind = words[0];
+            s.words.assign(words.begin() + 1, words.end());
+            cases.back().sections.push_back(s);
+            current = &cases.back().sections.back();
+        } else if (current) {
+            lines.push_back(line);
+        }
+    }
+    flush();
+    return cases;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeAll(const std::string& path, const std::string& data) {
+    std::ofstream out(path, std::ios::binary);
+    out << data;
+}
+
+std::string visible(const std::string& s, size_t from, size_t count) {
+    std::string out;
+    for (size_t i = from; i < s.size() && i < from + count; ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == '\n') {
+            out += "\\n\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string describeDifference(const std::string& expected, const std::string& actual) {
+    size_t i = 0;
+    while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
+    size_t from = i > 200 ? i - 200 : 0;
+    std::ostringstream out;
+    out << "  first difference at byte " << i << " (expected " << expected.size()
+        << " bytes, got " << actual.size() << ")\n";
+    out << "  --- expected (from byte " << from << "):\n" << visible(expected, from, 600) << "\n";
+    out << "  --- actual (from byte " << from << "):\n" << visible(actual, from, 600) << "\n";
+    return out.str();
+}
+
+struct Result {
+    int status = -1;
+    bool timedOut = false;
+    std::string out, err;
+};
+
+Result runProgram(const std::string& program, const std::string& dir, const std::string& input,
+                  const std::vector<std::pair<std::string, std::string>>& env, int timeout) {
+    std::string inPath = dir + "/.stdin", outPath = dir + "/.stdout", errPath = dir + "/.stderr";
+    writeAll(inPath, input);
+    Result r;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        int in = open(inPath.c_str(), O_RDONLY);
+        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
+    int wstatus = 0;
+    for (;;) {
+        pid_t done = waitpid(pid, &wstatus, WNOHANG);
+        if (done == pid) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            r.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (WIFEXITED(wstatus)) {
+        r.status = WEXITSTATUS(wstatus);
+    } else if (WIFSIGNALED(wstatus)) {
+        r.status = 128 + WTERMSIG(wstatus);
+    }
+    r.out = readAll(outPath);
+    r.err = readAll(errPath);
+    unlink(inPath.c_str());
+    unlink(outPath.c_str());
+    unlink(errPath.c_str());
+    return r;
+}
+
+void removeTree(const std::string& dir) {
+    std::string command = "rm -rf '" + dir + "'";
+    if (std::system(command.c_str()) != 0) std::cerr << "could not remove " << dir << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE]\n";
+        return 2;
+    }
+    std::string program = argv[1];
+    if (program[0] != '/') {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd)) program = std::string(cwd) + "/" + program;
+    }
+    std::string file = argv[2];
+    std::string bannerFirst = "tanpopo Kotorin for Linux vesion1.02";
+    for (int i = 3; i + 1 < argc; i += 2) {
+        if (std::string(argv[i]) == "--banner") bannerFirst = argv[i + 1];
+    }
+    const char* tmp = getenv("TMPDIR");
+    std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/tanpopo-case-XXXXXX";
+
+    std::vector<Case> cases = parseFile(file);
+    int failures = 0;
+    for (const Case& c : cases) {
+        std::vector<char> tmpl(base.begin(), base.end());
+        tmpl.push_back('\0');
+        if (!mkdtemp(tmpl.data())) {
+            std::cerr << "mkdtemp failed: " << strerror(errno) << "\n";
+            return 2;
+        }
+        std::string dir = tmpl.data();
+        std::string input, expectedOut;
+        bool haveOut = false, raw = false;
+        int expectedStatus = 0, timeout = 120;
+        std::vector<std::pair<std::string, std::string>> env, expectFiles;
+        for (const Section& s : c.sections) {
+            if (s.kind == "in") {
+                input = s.text;
+                if (!hasWord(s, "noeol")) input += '\n';
+            } else if (s.kind == "out") {
+                expectedOut = s.text;
+                haveOut = true;
+                raw = hasWord(s, "raw");
+            } else if (s.kind == "status") {
+                expectedStatus = s.words.empty() ? 0 : std::atoi(s.words[0].c_str());
+            } else if (s.kind == "timeout") {
+                timeout = s.words.empty() ? timeout : std::atoi(s.words[0].c_str());
+            } else if (s.kind == "env" && !s.words.empty()) {
+                size_t eq = s.words[0].find('=');
+                env.emplace_back(s.words[0].substr(0, eq),
+                                 eq == std::string::npos ? "" : s.words[0].substr(eq + 1));
+            } else if (s.kind == "file" && !s.words.empty()) {
+                writeAll(dir + "/" + s.words[0], s.text);
+            } else if (s.kind == "expect-file" && !s.words.empty()) {
+                expectFiles.emplace_back(s.words[0], s.text);
+            }
+        }
+        Result r = runProgram(program, dir, input, env, timeout);
+        std::ostringstream problems;
+        std::string out = r.out;
+        if (!raw) {
+            size_t first = out.find('\n');
+            size_t second = first == std::string::npos ? first : out.find('\n', first + 1);
+            if (first == std::string::npos || out.substr(0, first) != bannerFirst ||
+                second == std::string::npos) {
+                problems << "  the output does not start with the banner\n";
+            } else {
+                out = out.substr(second + 1);
+            }
+        }
+        if (r.timedOut) problems << "  timed out after " << timeout << " s\n";
+        if (r.status != expectedStatus) {
+            problems << "  exit status " << r.status << ", expected " << expectedStatus << "\n";
+        }
+        if (haveOut && out != expectedOut) problems << describeDifference(expectedOut, out);
+        if (!r.err.empty()) problems << "  standard error:\n" << visible(r.err, 0, 4000) << "\n";
+        for (const auto& [name, bytes] : expectFiles) {
+            struct stat st;
+            std::string path = dir + "/" + name;
+            if (stat(path.c_str(), &st) != 0) {
+                problems << "  file " << name << " was not written\n";
+                continue;
+            }
+            std::string actual = readAll(path);
+            if (actual != bytes) {
+                problems << "  file " << name << " differs:\n" << describeDifference(bytes, actual);
+            }
+        }
+        std::string report = problems.str();
+        if (!report.empty()) {
+            ++failures;
+            std::cout << "FAIL " << file << ":" << c.line << " " << c.name << "\n" << report;
+        }
+        removeTree(dir);
+    }
+    std::cout << (cases.size() - failures) << " of " << cases.size() << " cases passed in " << file
+              << "\n";
+    return failures == 0 ? 0 : 1;
+}
