@@ -181,6 +181,9 @@ struct Protect {
 Binding* newFrame(int32_t n);        // null on failure (and for n == 0)
 void releaseFrame(Binding* frame);   // the construct is done with it
 void captureFrame(Binding* frame);   // FUNCTION stored it in a closure
+void pinFrame(Binding* frame);       // kept allocated while a call writes back into it
+void unpinFrame(Binding* frame);
+void copyRecords(Binding* to, const Binding* from, int32_t count);
 void markFrameValues(Binding* frame, void (*markValue)(Cell*));
 void sweepFrames();                  // after marking: free unreferenced released frames
 void clearFrameMarks();
@@ -268,10 +271,12 @@ Binding* getFuncval(Cell* symbol);
 Binding* getFuncval2(const Cell* symbol);
 void setFunctionEntrySymbol(Binding* entry, Cell* symbol);
 
-// The deepest the evaluator may recurse on the native stack before a form
-// fails with "エラー: 再帰が深すぎます".
-void setStackLimit(const char* limit);
+// The recursion guard (stack.cpp).  stackExhausted: the native stack is
+// close to its end; recursionTooDeep: that, or a root stack close to full.
 bool stackExhausted();
+bool recursionTooDeep();
+void trimStack();                    // after a tripped guard, give back stack pages
+int runOnLargeStack(int (*body)());  // runs body on a thread with a large stack
 
 // Keyword globals: the interned symbol of every built-in and marker name.
 extern Cell *QUOTE, *CAR, *CDR, *CONS, *PRINT, *PRIN1, *SET, *NIL, *T, *BACKQUOTE,

@@ -16,8 +16,6 @@
 
 namespace {
 
-const char* stackLimit;
-
 inline Cell* truth(bool b) { return b ? TCell : NILCell; }
 
 // The tail holds at least n elements.
@@ -408,12 +406,6 @@ Cell* syntaxError() {
     return nullptr;
 }
 
-void setStackLimit(const char* limit) { stackLimit = limit; }
-
-bool stackExhausted() {
-    return stackLimit && static_cast<const char*>(__builtin_frame_address(0)) < stackLimit;
-}
-
 int getLocal(const Binding* frame, int32_t frameSize, const Cell* symbol, int32_t start) {
     for (int32_t i = start > 0 ? start - 1 : 0; i < frameSize; ++i) {
         if (frame[i].symbol == symbol) return i;
@@ -422,7 +414,7 @@ int getLocal(const Binding* frame, int32_t frameSize, const Cell* symbol, int32_
 }
 
 Cell* eval(Cell* form, Scope sc) {
-    if (stackExhausted()) {
+    if (recursionTooDeep()) {
         puts("エラー: 再帰が深すぎます");
         return nullptr;
     }

@@ -15,10 +15,10 @@ namespace {
 
 struct FrameHeader {
     int32_t count;
+    int32_t pins;       // closure calls that will still write back into it
     uint8_t captured;   // FUNCTION stored this frame in a closure
     uint8_t released;   // its construct is done with it
     uint8_t gcMark;     // reached from a marked closure in this collection
-    uint8_t unused;
     FrameHeader* next;  // free list, or captured list
 };
 static_assert(sizeof(FrameHeader) % alignof(Binding) == 0);
@@ -58,7 +58,7 @@ Binding* newFrame(int32_t n) {
         if (!h) return nullptr;
     }
     h->count = n;
-    h->captured = h->released = h->gcMark = 0;
+    h->captured = h->released = h->gcMark = h->pins = 0;
     h->next = nullptr;
     Binding* b = records(h);
     memset(static_cast<void*>(b), 0, sizeof(Binding) * n);
@@ -84,6 +84,18 @@ void captureFrame(Binding* frame) {
     capturedFrames = h;
 }
 
+void pinFrame(Binding* frame) {
+    if (frame) ++header(frame)->pins;
+}
+
+void unpinFrame(Binding* frame) {
+    if (frame) --header(frame)->pins;
+}
+
+void copyRecords(Binding* to, const Binding* from, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) to[i] = from[i];
+}
+
 int32_t frameCount(const Binding* frame) { return frame ? header(frame)->count : 0; }
 
 void markFrameValues(Binding* frame, void (*markValue)(Cell*)) {
@@ -102,7 +114,7 @@ void clearFrameMarks() {
 void sweepFrames() {
     FrameHeader** link = &capturedFrames;
     while (FrameHeader* h = *link) {
-        if (h->released && !h->gcMark) {
+        if (h->released && !h->gcMark && !h->pins) {
             *link = h->next;
             dispose(h);
         } else {

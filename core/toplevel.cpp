@@ -53,6 +53,7 @@ void ReadEvalPrintLoop() {
         Cell* form = parseLineBuffer();
         if (!form) return;
         Cell* value = evalTopForm(form);
+        trimStack();
         if (!value) continue;
         if (value->multipleValues) {
             MultiPrintS(value->multipleValues);

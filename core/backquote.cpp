@@ -1,0 +1,138 @@
+// backquote.cpp - filling in backquote templates.
+//
+// The reader leaves "," and "@" as marker symbols standing in the template's
+// lists in front of the expression they mark.  Every list of the template is
+// rebuilt from new cells and every spliced value is copied, so the result
+// shares no list cell with the template or with a spliced value.
+#include <vector>
+
+#include "core/core.h"
+
+namespace {
+
+Cell* grammarError() {
+    puts("エラー: 文法が違います。");
+    return nullptr;
+}
+
+inline bool isSplice(const Cell* p) {
+    return isCons(p) && car(p) == COMMA && isCons(cdr(p)) && car(cdr(p)) == AST;
+}
+
+inline bool isUnquote(const Cell* p) { return isCons(p) && car(p) == COMMA; }
+
+Cell* noValueAfterComma() {
+    puts("エラー: ,の後に値がありません。");
+    return nullptr;
+}
+
+}  // namespace
+
+Cell* LastCell(Cell* c) {
+    while (isCons(cdr(c))) c = cdr(c);
+    return c;
+}
+
+// The whole tree of list cells under c, copied with an explicit work list so
+// that neither long nor deep structure needs native stack.
+Cell* Copy(Cell* c) {
+    if (!isCons(c)) return c;
+    struct Pending {
+        Cell* from;
+        Cell* to;
+    };
+    std::vector<Pending> work;
+    Cell* root = getCell();
+    work.push_back({c, root});
+    while (!work.empty()) {
+        Pending w = work.back();
+        work.pop_back();
+        Cell* from = w.from;
+        Cell* to = w.to;
+        for (;;) {
+            Cell* a = car(from);
+            if (isCons(a)) {
+                Cell* copy = getCell();
+                to->car.cell = copy;
+                work.push_back({a, copy});
+            } else {
+                to->car.cell = a;
+            }
+            Cell* d = cdr(from);
+            if (!isCons(d)) {
+                to->cdr.cell = d;
+                break;
+            }
+            Cell* next = getCell();
+            to->cdr.cell = next;
+            to = next;
+            from = d;
+        }
+    }
+    return root;
+}
+
+// Walks the template along its cdr chain; nested lists recurse.
+Cell* backquote2(Cell* templ, Scope sc) {
+    Cell* head = nullptr;
+    Cell* last = nullptr;
+    Protect protect(templ);
+    auto link = [&](Cell* piece) {
+        if (last) {
+            last->cdr.cell = piece;
+        } else {
+            head = piece;
+            protect.add(head);
+        }
+    };
+    Cell* p = templ;
+    for (;;) {
+        if (isSplice(p)) {
+            Cell* rest = cdr(cdr(p));
+            if (!isCons(rest)) return noValueAfterComma();
+            Cell* value = eval(car(rest), sc);
+            if (!value) return nullptr;
+            p = cdr(rest);
+            if (value == NILCell) continue;
+            if (!isCons(value)) {
+                puts("エラー: リストでないものは連結できません。");
+                return nullptr;
+            }
+            Cell* copy = Copy(value);
+            link(copy);
+            last = LastCell(copy);
+            continue;
+        }
+        if (isUnquote(p)) {
+            if (!isCons(cdr(p))) return noValueAfterComma();
+            Cell* cell = getCell();
+            link(cell);
+            last = cell;
+            Cell* value = eval(car(cdr(p)), sc);
+            if (!value) return nullptr;
+            cell->car.cell = value;
+            p = cdr(cdr(p));
+            continue;
+        }
+        if (!isCons(p)) {
+            link(p);
+            return head;
+        }
+        Cell* cell = getCell();
+        link(cell);
+        last = cell;
+        Cell* element = backquote2(car(p), sc);
+        if (!element) return nullptr;
+        cell->car.cell = element;
+        p = cdr(p);
+    }
+}
+
+Cell* backquote(Cell* tail, Scope sc) {
+    if (isSplice(tail)) return grammarError();
+    if (isUnquote(tail) && isCons(cdr(tail)) && !isCons(cdr(cdr(tail)))) {
+        return eval(car(cdr(tail)), sc);
+    }
+    if (!isCons(tail)) return grammarError();
+    return backquote2(car(tail), sc);
+}

@@ -1,0 +1,131 @@
+// call.cpp - local frames and the call of a user-defined function.
+//
+// A function's frame holds its parameters only, bound to the arguments
+// evaluated in the caller's context; its body sees nothing of the caller's
+// frame.  Constructs that copy the enclosing frame write changed values back
+// with SetOrgLoc when they end.
+#include "core/core.h"
+
+int32_t tlength(const Cell* c) {
+    int32_t n = 0;
+    for (; c->kind == 'l'; c = cdr(c)) ++n;
+    return n;
+}
+
+int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller) {
+    if (!frame || n == 0) return 1;
+    int32_t restPosition = -1;
+    Cell* p = params;
+    for (int32_t i = 0; i < n; ++i) {
+        Cell* element = car(p);
+        if (element == AMPREST) {
+            restPosition = i;
+            if (i + 1 >= n) return 0;
+            p = cdr(p);
+            element = car(p);
+        }
+        if (!isSymbol(element)) return 0;
+        frame[i].symbol = element;
+        frame[i].value = NILCell;
+        p = cdr(p);
+        if (restPosition >= 0) break;
+    }
+    int32_t count = n;
+    if (restPosition >= 0) {
+        frame[n - 1].symbol = nullptr;
+        count = n - 1;
+    }
+    if (!isSymbol(p)) return 0;
+
+    Protect protect(argForms);
+    Cell* args = argForms;
+    for (int32_t i = 0; i < count; ++i) {
+        Cell* value;
+        if (i == restPosition) {
+            value = MakeRest(args, caller);
+            args = NILCell;
+        } else {
+            if (!isCons(args)) return 0;
+            value = eval(car(args), caller);
+            args = cdr(args);
+        }
+        if (!value) return 0;
+        frame[i].value = value;
+        protect.add(value);
+    }
+    return restPosition >= 0 || isSymbol(args);
+}
+
+// The values of the argument forms as a fresh list, cell by cell: each cell
+// is taken before its form is evaluated.
+Cell* MakeRest(Cell* argForms, Scope caller) {
+    if (!isCons(argForms)) return argForms;
+    Cell* head = nullptr;
+    Cell* last = nullptr;
+    Protect protect;
+    for (Cell* forms = argForms; isCons(forms); forms = cdr(forms)) {
+        Cell* cell = getCell();
+        protect.add(cell);
+        protect.add(forms);
+        Cell* value = eval(car(forms), caller);
+        if (!value) return nullptr;
+        cell->car.cell = value;
+        if (last) {
+            last->cdr.cell = cell;
+        } else {
+            head = cell;
+        }
+        last = cell;
+        if (!isCons(cdr(forms))) last->cdr.cell = cdr(forms);
+    }
+    return head;
+}
+
+void SetOrgLoc(Binding* outer, int32_t outerCount, Binding* inner, int32_t first,
+               int32_t innerCount) {
+    for (int32_t i = innerCount - 1; i >= first; --i) {
+        Cell* symbol = inner[i].symbol;
+        if (!symbol) continue;
+        for (int32_t j = 0; j < outerCount; ++j) {
+            if (outer[j].symbol == symbol) {
+                outer[j].flag = inner[i].flag;
+                outer[j].value = inner[i].value;
+                break;
+            }
+        }
+    }
+}
+
+Cell* callUserFunction(Cell* form, Scope sc) {
+    Binding* entry = getFuncval2(car(form));
+    if (!entry) {
+        puts("エラー: 未定義の関数またはマクロです");
+        return nullptr;
+    }
+    Cell* args = cdr(form);
+    if (entry->flag == 'm') return MacroExec(args, entry, sc);
+    Cell* params = car(entry->value);
+    int32_t n = tlength(params);
+    Binding* frame = nullptr;
+    if (n > 0) {
+        frame = newFrame(n);
+        if (!frame) {
+            puts("エラー: ローカル変数領域の確保に失敗しました");
+            return nullptr;
+        }
+    }
+    if (!initTemploc(frame, n, params, args, sc)) {
+        puts("エラー: 引数の数が違います");
+        releaseFrame(frame);
+        return nullptr;
+    }
+    IncLocStack(frame, n);
+    Cell* result = tprogn(cdr(entry->value), Scope{frame, n, 0});
+    PopLocStack();
+    if (result && result->envCount != 0) {
+        IncStaticStack(frame, n);
+    } else {
+        releaseFrame(frame);
+    }
+    return result;
+}

@@ -1,0 +1,121 @@
+// cond.cpp - COND, IF, LIST, VALUES, RPLACA and RPLACD.
+//
+// A multiple-value result is a fresh cell standing for the first value (its
+// kind and fields copied) whose multipleValues field holds all the values.
+#include "core/core.h"
+
+namespace {
+
+Cell* grammarError() {
+    puts("エラー: 文法が違います。");
+    return nullptr;
+}
+
+}  // namespace
+
+Cell* condition(Cell* clauses, Scope sc) {
+    for (; isCons(clauses); clauses = cdr(clauses)) {
+        Cell* clause = car(clauses);
+        if (!isCons(clause)) return NILCell;
+        Cell* test;
+        {
+            Protect protect(clause, clauses);
+            test = eval(car(clause), sc);
+        }
+        if (!test) return nullptr;
+        if (test != NILCell) return tprogn(cdr(clause), sc);
+    }
+    return NILCell;
+}
+
+Cell* IfClause(Cell* args, Scope sc) {
+    if (!isCons(args)) return grammarError();
+    Cell* test;
+    {
+        Protect protect(args);
+        test = eval(car(args), sc);
+    }
+    if (!test) return nullptr;
+    Cell* rest = cdr(args);
+    if (test != NILCell) {
+        if (!isCons(rest)) return grammarError();
+        return eval(car(rest), sc);
+    }
+    if (isCons(rest) && isCons(cdr(rest))) return eval(car(cdr(rest)), sc);
+    return NILCell;
+}
+
+// LIST, and for VALUES also the first value (firstValue non-null).
+Cell* tlist2(Cell* args, Scope sc, Cell** firstValue) {
+    if (!isCons(args)) return NILCell;
+    Cell* first = getCell();
+    Cell* current = first;
+    Cell* firstResult = nullptr;
+    for (Cell* a = args;; ) {
+        Cell* value;
+        {
+            Protect protect(first, current);
+            if (firstValue) {
+                protect.add(a);
+                if (firstResult) protect.add(firstResult);
+            }
+            value = eval(car(a), sc);
+        }
+        if (!value) return nullptr;
+        if (!firstResult) {
+            firstResult = value;
+            if (firstValue) *firstValue = value;
+        }
+        current->car.cell = value;
+        a = cdr(a);
+        if (!isCons(a)) {
+            current->cdr.cell = NILCell;
+            return first;
+        }
+        Cell* next = getCell();
+        current->cdr.cell = next;
+        current = next;
+    }
+}
+
+Cell* tlist(Cell* args, Scope sc) { return tlist2(args, sc, nullptr); }
+
+// (VALUES) yields NIL without values.
+Cell* values(Cell* args, Scope sc) {
+    Cell* result = getCell();
+    Cell* first = nullptr;
+    Cell* list;
+    {
+        Protect protect(result);
+        list = tlist2(args, sc, &first);
+        if (list) result->multipleValues = list;
+    }
+    if (!list) return nullptr;
+    if (!first) {
+        result->multipleValues = nullptr;
+        return NILCell;
+    }
+    setKind(result, first->kind);
+    result->attr = first->attr;
+    result->car = first->car;
+    result->cdr = first->cdr;
+    return result;
+}
+
+Cell* rplaca(Cell* c, Cell* value) {
+    if (!isCons(c)) {
+        puts("エラー: コンスではありません");
+        return nullptr;
+    }
+    c->car.cell = value;
+    return c;
+}
+
+Cell* rplacd(Cell* c, Cell* value) {
+    if (!isCons(c)) {
+        puts("エラー: コンスではありません");
+        return nullptr;
+    }
+    c->cdr.cell = value;
+    return c;
+}

@@ -1,0 +1,120 @@
+// let.cpp - LET and LET*.
+//
+// Both build a frame of the new bindings followed by copies of the
+// enclosing frame, run the body in it, write the copies back and release
+// the frame, or keep it when the body's value is a closure over it.  LET
+// evaluates its init forms in the enclosing frame, LET* in the new one,
+// where a binding becomes visible once its value is stored.
+#include "core/core.h"
+
+namespace {
+
+Cell* grammarError() {
+    puts("エラー: 文法が違います。");
+    return nullptr;
+}
+
+bool isBinding(const Cell* b) { return isCons(b) && isSymbol(car(b)); }
+
+// The end shared by LET and LET*: write back, then keep or release.
+Cell* finish(Binding* frame, int32_t n, Scope sc, Cell* result) {
+    SetOrgLoc(sc.frame, sc.size, frame, n, n + sc.size);
+    if (result && result->envCount != 0) {
+        IncStaticStack(frame, n + sc.size);
+    } else {
+        releaseFrame(frame);
+    }
+    return result;
+}
+
+Binding* enclosingCopy(int32_t n, Scope sc) {
+    Binding* frame = newFrame(n + sc.size);
+    if (!frame) {
+        puts("エラー: 局所変数域の確保に失敗しました。");
+        return nullptr;
+    }
+    copyRecords(frame + n, sc.frame, sc.size);
+    return frame;
+}
+
+}  // namespace
+
+Cell* Let(Cell* tail, Scope sc) {
+    if (!isCons(tail)) return grammarError();
+    Cell* bindings = car(tail);
+    Cell* body = cdr(tail);
+    int32_t n = tlength(bindings);
+    int32_t mark = moveMark(sc.mark, n);
+    if (n == 0) return tprogn(body, Scope{sc.frame, sc.size, mark});
+    Binding* frame = enclosingCopy(n, sc);
+    if (!frame) return nullptr;
+    {
+        Protect protect(bindings);
+        Cell* b = bindings;
+        for (int32_t i = 0; i < n; ++i, b = cdr(b)) {
+            Cell* binding = car(b);
+            if (!isBinding(binding)) {
+                releaseFrame(frame);
+                return grammarError();
+            }
+            frame[i].symbol = car(binding);
+            Cell* value = NILCell;
+            if (isCons(cdr(binding))) {
+                value = eval(car(cdr(binding)), Scope{sc.frame, sc.size, 0});
+                if (!value) {
+                    releaseFrame(frame);
+                    return nullptr;
+                }
+            }
+            frame[i].value = value;
+            protect.add(value);
+        }
+    }
+    IncLocStack(frame, n + sc.size);
+    Cell* result = tprogn(body, Scope{frame, n + sc.size, mark});
+    PopLocStack();
+    return finish(frame, n, sc, result);
+}
+
+Cell* LetAst(Cell* tail, Scope sc) {
+    if (!isCons(tail)) return grammarError();
+    Cell* bindings = car(tail);
+    if (!isCons(bindings) && bindings != NILCell) return grammarError();
+    Cell* body = cdr(tail);
+    int32_t n = tlength(bindings);
+    int32_t mark = moveMark(sc.mark, n);
+    if (bindings == NILCell) return tprogn(body, Scope{sc.frame, sc.size, mark});
+    Binding* frame = enclosingCopy(n, sc);
+    if (!frame) return nullptr;
+    Scope inner{frame, n + sc.size, mark};
+    // The frame is a root from the start: an init form may assign a copied
+    // variable, and that value must survive a collection in a later one.
+    IncLocStack(frame, n + sc.size);
+    {
+        Protect protect(bindings);
+        Cell* b = bindings;
+        for (int32_t i = 0; i < n; ++i, b = cdr(b)) {
+            Cell* binding = car(b);
+            if (!isBinding(binding)) {
+                PopLocStack();
+                releaseFrame(frame);
+                return grammarError();
+            }
+            Cell* value = NILCell;
+            if (isCons(cdr(binding))) {
+                value = eval(car(cdr(binding)), inner);
+                if (!value) {
+                    PopLocStack();
+                    releaseFrame(frame);
+                    return nullptr;
+                }
+            }
+            frame[i].symbol = car(binding);
+            frame[i].value = value;
+            protect.add(value);
+        }
+    }
+    Cell* result = tprogn(body, inner);
+    PopLocStack();
+    return finish(frame, n, sc, result);
+}

@@ -1,0 +1,154 @@
+// prog.cpp - sequencing: PROGN, PROG1, AND, OR, and PROG with GO and RETURN.
+//
+// GO and RETURN do not unwind: they set the pending-transfer globals, the
+// current statement of the PROG body runs to its end, and only then does the
+// PROG act on what is pending.
+#include "core/core.h"
+
+char ReturnFlag;
+Cell* ReturnValue;
+Cell* GoSymbol;
+int32_t progStatementDepth;
+
+Cell* tprogn(Cell* forms, Scope sc) {
+    Protect protect(forms);
+    Cell* value = NILCell;
+    for (Cell* f = forms; isCons(f); f = cdr(f)) {
+        value = eval(car(f), sc);
+        if (!value) return nullptr;
+    }
+    return value;
+}
+
+Cell* tprog1(Cell* forms, Scope sc) {
+    Protect protect(forms);
+    Cell* first = NILCell;
+    for (Cell* f = forms; isCons(f); f = cdr(f)) {
+        Cell* value = eval(car(f), sc);
+        if (!value) return nullptr;
+        if (f == forms) {
+            first = value;
+            protect.add(first);
+        }
+    }
+    return first;
+}
+
+// With no forms AND yields T, the identity of the conjunction.
+Cell* tand(Cell* forms, Scope sc) {
+    Protect protect(forms);
+    Cell* value = TCell;
+    for (Cell* f = forms; isCons(f); f = cdr(f)) {
+        value = eval(car(f), sc);
+        if (!value) return nullptr;
+        if (value == NILCell) return NILCell;
+    }
+    value->multipleValues = nullptr;
+    return value;
+}
+
+Cell* tor(Cell* forms, Scope sc) {
+    Protect protect(forms);
+    for (Cell* f = forms; isCons(f); f = cdr(f)) {
+        Cell* value = eval(car(f), sc);
+        if (!value) return nullptr;
+        if (value != NILCell) {
+            value->multipleValues = nullptr;
+            return value;
+        }
+    }
+    return NILCell;
+}
+
+Cell* tmember(Cell* label, Cell* body) {
+    for (Cell* b = body; isCons(b); b = cdr(b)) {
+        if (car(b) == label) return b;
+    }
+    return NILCell;
+}
+
+namespace {
+
+enum ProgStatus { GoPending = 0, EndReached = 1, Failed = 2, Returned = 3 };
+
+ProgStatus progBody2(Cell* statements, Scope sc) {
+    for (Cell* s = statements; isCons(s); s = cdr(s)) {
+        Cell* statement = car(s);
+        if (isSymbol(statement)) continue;
+        ReturnFlag = 'u';
+        Cell* value;
+        {
+            Protect protect(s);
+            ++progStatementDepth;
+            value = eval(statement, sc);
+            --progStatementDepth;
+        }
+        if (!value) return Failed;
+        if (ReturnFlag != 'u') {
+            ReturnFlag = 'u';
+            return Returned;
+        }
+        if (GoSymbol) return GoPending;
+    }
+    ReturnValue = NILCell;
+    return EndReached;
+}
+
+Cell* progBody(Cell* body, Scope sc) {
+    GoSymbol = nullptr;
+    for (;;) {
+        Cell* start = body;
+        if (GoSymbol) {
+            start = tmember(GoSymbol, body);
+            if (start == NILCell) {
+                puts("エラー: ラベルが見つかりません。");
+                return nullptr;
+            }
+            GoSymbol = nullptr;
+        }
+        ProgStatus status;
+        {
+            Protect protect(body);
+            status = progBody2(start, sc);
+        }
+        if (status == Failed) return nullptr;
+        if (status != GoPending) return ReturnValue;
+    }
+}
+
+Cell* grammarError() {
+    puts("エラー: 文法が違います。");
+    return nullptr;
+}
+
+}  // namespace
+
+Cell* prog(Cell* tail, Scope sc) {
+    if (!isCons(tail)) return grammarError();
+    Cell* variables = car(tail);
+    Cell* body = cdr(tail);
+    int32_t n = tlength(variables);
+    if (n == 0) return progBody(body, sc);
+    int32_t size = n + sc.size;
+    Binding* frame = newFrame(size);
+    if (!frame) {
+        puts("エラー: 局所変数域の確保に失敗しました。");
+        return nullptr;
+    }
+    copyRecords(frame + n, sc.frame, sc.size);
+    Cell* v = variables;
+    for (int32_t i = 0; i < n; ++i, v = cdr(v)) {
+        if (!isSymbol(car(v))) {
+            releaseFrame(frame);
+            return grammarError();
+        }
+        frame[i].symbol = car(v);
+        frame[i].value = NILCell;
+    }
+    IncLocStack(frame, size);
+    Cell* result = progBody(body, Scope{frame, size, moveMark(sc.mark, n)});
+    SetOrgLoc(sc.frame, sc.size, frame, n, size);
+    PopLocStack();
+    releaseFrame(frame);
+    return result;
+}

@@ -1,0 +1,93 @@
+// stack.cpp - the native stack the interpreter runs on, and the guard that
+// makes a runaway recursion fail like any other error.
+//
+// The interpreter runs on a thread with a large stack of its own.  eval
+// refuses to go deeper once that stack, or the cell or local stack, is close
+// to full: the form fails with "エラー: 再帰が深すぎます", every construct on
+// the way back pops what it pushed, and the session goes on.
+#include <pthread.h>
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "core/core.h"
+
+namespace {
+
+constexpr size_t GUARDED_DEPTH = size_t{1} << 30;   // usable by evaluation
+constexpr size_t RESERVE = size_t{128} << 20;        // below the guard, for the rest
+// Room left on the root stacks when the guard trips: a frame may push many
+// entries between two evaluations.
+constexpr int32_t ROOT_STACK_MARGIN = 1'000'000;
+
+const char* stackLimit;
+char* stackBase;        // lowest address of the thread's stack
+bool guardTripped;
+
+struct Start {
+    int (*body)();
+    size_t size;
+    int status;
+};
+
+void* run(void* arg) {
+    Start* start = static_cast<Start*>(arg);
+    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    size_t usable = start->size - RESERVE;
+    stackLimit = here - (usable < GUARDED_DEPTH ? usable : GUARDED_DEPTH);
+    start->status = start->body();
+    return nullptr;
+}
+
+}  // namespace
+
+bool stackExhausted() {
+    if (stackLimit && static_cast<const char*>(__builtin_frame_address(0)) < stackLimit) {
+        guardTripped = true;
+        return true;
+    }
+    return false;
+}
+
+bool recursionTooDeep() {
+    if (stackExhausted() || curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
+        curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) {
+        guardTripped = true;
+        return true;
+    }
+    return false;
+}
+
+void trimStack() {
+    if (!guardTripped || !stackBase) return;
+    guardTripped = false;
+    // Give back the pages a deep recursion touched, well below this frame.
+    char* here = static_cast<char*>(__builtin_frame_address(0));
+    char* top = here - (size_t{1} << 20);
+    size_t page = 4096;
+    top = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(top) & ~(page - 1));
+    if (top > stackBase) madvise(stackBase, static_cast<size_t>(top - stackBase), MADV_DONTNEED);
+}
+
+int runOnLargeStack(int (*body)()) {
+    for (size_t size : {GUARDED_DEPTH + RESERVE, size_t{256} << 20}) {
+        void* stack = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+        if (stack == MAP_FAILED) continue;
+        pthread_attr_t attr;
+        pthread_attr_init(&attr);
+        pthread_t thread;
+        Start start{body, size, 1};
+        if (pthread_attr_setstack(&attr, stack, size) == 0 &&
+            pthread_create(&thread, &attr, run, &start) == 0) {
+            stackBase = static_cast<char*>(stack);
+            pthread_join(thread, nullptr);
+            pthread_attr_destroy(&attr);
+            return start.status;
+        }
+        pthread_attr_destroy(&attr);
+        munmap(stack, size);
+    }
+    return body();   // no large stack to be had: run unguarded on this one
+}
