@@ -1,0 +1,107 @@
+FUNCTION, FUNCALL, APPLY, lambda expressions and closures.
+
+=== function values
+--- in
+(function car)
+#'car
+(funcall #'car '(1 2))
+(funcall 'quote x)
+(funcall #'list 1 2)
+(apply #'list 1 '(2))
+(apply #'list '(1 2 3))
+(apply #'cons '(1 2 . 3))
+--- out
+[1]CAR
+[2]CAR
+[3]1
+[4]X
+[5](1 2)
+[6]NIL
+[7](1 2 3)
+[8](1 . 2)
+[9]
+=== lambda expressions in head position and through FUNCALL
+--- in
+((lambda (x y) (cons x y)) 1 2)
+((lambda (x y) x) 1)
+((lambda (x) x) 1 2)
+(funcall (function (lambda (x) x)) 7)
+(funcall '(lambda (x) (list x x)) 4)
+(funcall (lambda () 1) (bye))
+((lambda))
+--- out
+[1](1 . 2)
+[2]エラー: 引数が多すぎます
+[3]エラー: 引数が多すぎます
+[4]7
+[5](4 4)
+[6]1
+[7]エラー: FUNCTIONの使い方が間違っています
+[8]
+=== an assignment in a called lambda reaches the frame it was made in
+--- in
+(let ((a 1)) ((lambda () (setq a 5))) a)
+(let ((a 1)) (funcall (lambda (b) (setq a b)) 7) a)
+--- out
+[1]5
+[2]7
+[3]
+=== misuse
+--- in
+(function (lambda))
+(function (lambda x x))
+(function 5)
+(funcall 5)
+(apply 5 nil)
+(funcall)
+(apply)
+(funcall (car 1))
+--- out
+[1]エラー: FUNCTIONの使い方が間違っています
+[2]エラー: FUNCTIONの使い方が間違っています
+[3]エラー: FUNCTIONの使い方が間違っています
+[4]エラー: FUNCALLの呼び出し方が間違っています
+[5]エラー: APPLYの呼び出し方が間違っています
+[6]エラー: 文法エラー
+[7]エラー: 文法エラー
+[8]エラー: 文法エラー
+[9]
+=== closures returned by functions and LET keep their frame
+--- in
+(defun adder (n) (lambda (x) (cons x n)))
+(funcall (adder 3) 4)
+(setq c (let ((x 1)) (function (lambda () x))))
+(funcall c)
+(setq counter (let ((n nil)) (lambda () (setq n (cons 'i n)))))
+(funcall counter)
+(funcall counter)
+--- out
+[1]ADDER
+[2](4 . 3)
+[3](LAMBDA NIL X)
+[4]1
+[5](LAMBDA NIL (SETQ N (CONS (QUOTE I) N)))
+[6](I)
+[7](I I)
+[8]
+=== closures that leave their frame inside other objects stay valid
+--- in
+(setq l (let ((x 'in-list)) (list (lambda () x))))
+(defun keep (v) (setq kept (lambda () v)) 'stored)
+(keep 'in-global)
+(defun literal (v) (mapcar (function (lambda (e) (cons v e))) '(1 2)))
+(literal 'a)
+(gc)
+(funcall (car l))
+(funcall kept)
+--- out
+[1]((LAMBDA NIL X))
+[2]KEEP
+[3]STORED
+[4]LITERAL
+[5]((A . 1) (A . 2))
+[6]gc: 使用中のセル数は 1747 使用中の浮動小数点数の数は 1 使用中の整数の数は 11  
+T
+[7]IN-LIST
+[8]IN-GLOBAL
+[9]
