@@ -6,6 +6,8 @@
 // marking every cell free at start costs nothing.  Allocation is next-fit:
 // the search resumes where the previous one stopped and never hands out the
 // last entry of an area.
+#include <sys/mman.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -31,8 +33,9 @@ Cell* TCell;
 namespace {
 
 // Hash index over the symbol directory: open addressing, entries hold a
-// directory index plus one (0 is empty).
-constexpr uint32_t SYMBOL_HASH_SIZE = 1u << 18;
+// directory index plus one (0 is empty).  It starts small and doubles when
+// half full, so start-up touches only a few pages of it.
+uint32_t symbolHashSize = 1u << 10;
 int32_t* symbolHash;
 
 // Per-cell side tables, read only for symbol cells (which are never
@@ -49,7 +52,30 @@ uint32_t hashName(const char* name) {
     return h;
 }
 
-void* obtain(size_t count, size_t size) { return calloc(count, size); }
+// A zero-filled area whose pages cost nothing until they are used.
+void* obtain(size_t count, size_t size) {
+    void* p = mmap(nullptr, count * size, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+}
+
+void insertHash(int32_t* table, uint32_t size, const char* name, int32_t entry) {
+    uint32_t mask = size - 1;
+    uint32_t h = hashName(name) & mask;
+    while (table[h] != 0) h = (h + 1) & mask;
+    table[h] = entry;
+}
+
+// Doubles the hash index once the directory fills half of it.
+void growHash() {
+    uint32_t size = symbolHashSize * 2;
+    int32_t* table = static_cast<int32_t*>(calloc(size, sizeof(int32_t)));
+    if (!table) fatal("エラー: ストリングアドレス領域の獲得に失敗しました");
+    for (int32_t i = 0; i < curStrAddr; ++i) insertHash(table, size, strAreaAddr[i]->car.name, i + 1);
+    free(symbolHash);
+    symbolHash = table;
+    symbolHashSize = size;
+}
 
 // Next-fit search over a mark array of `size` entries, starting at *cursor.
 // The last entry is never taken: the cursor wraps to 0 when it reaches it.
@@ -97,7 +123,7 @@ bool AllocMemory() {
     FreeCellSize = CELL_AREA_SIZE;
     GetToEndCell = 0;
 
-    strArea = static_cast<char*>(malloc(STRING_AREA_SIZE));
+    strArea = static_cast<char*>(obtain(STRING_AREA_SIZE, 1));
     if (!strArea) {
         fputs("エラー: ストリング領域の獲得に失敗しました", stdout);
         return false;
@@ -105,7 +131,7 @@ bool AllocMemory() {
     curStr = 0;
 
     strAreaAddr = static_cast<Cell**>(obtain(SYMBOL_DIR_SIZE, sizeof(Cell*)));
-    symbolHash = static_cast<int32_t*>(obtain(SYMBOL_HASH_SIZE, sizeof(int32_t)));
+    symbolHash = static_cast<int32_t*>(calloc(symbolHashSize, sizeof(int32_t)));
     if (!strAreaAddr || !symbolHash) {
         fputs("エラー: ストリングアドレス領域の獲得に失敗しました", stdout);
         return false;
@@ -218,7 +244,7 @@ char* getString(const char* name) {
 }
 
 Cell* CheckStringCell(const char* name) {
-    uint32_t mask = SYMBOL_HASH_SIZE - 1;
+    uint32_t mask = symbolHashSize - 1;
     for (uint32_t h = hashName(name) & mask;; h = (h + 1) & mask) {
         int32_t entry = symbolHash[h];
         if (entry == 0) return nullptr;
@@ -239,10 +265,11 @@ Cell* getStringCell(const char* name) {
         return nullptr;
     }
     strAreaAddr[curStrAddr++] = sym;
-    uint32_t mask = SYMBOL_HASH_SIZE - 1;
-    uint32_t h = hashName(name) & mask;
-    while (symbolHash[h] != 0) h = (h + 1) & mask;
-    symbolHash[h] = curStrAddr;
+    if (static_cast<uint32_t>(curStrAddr) * 2 > symbolHashSize) {
+        growHash();
+    } else {
+        insertHash(symbolHash, symbolHashSize, stored, curStrAddr);
+    }
     return sym;
 }
 

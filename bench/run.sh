@@ -1,0 +1,44 @@
+#!/bin/sh
+# Runs the benchmarks: start-up to (BYE), then every bench/*.lisp program.
+# Prints the wall time (best of several runs) and the peak resident memory.
+# Usage: bench/run.sh [BUILD-DIR]
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-build}
+program=$(cd "$build" && pwd)/tanpopo
+runs=${RUNS:-5}
+
+now() { date +%s%N; }
+
+# best wall time in milliseconds of $runs runs of the program on file $1
+best_ms() {
+    best=""
+    i=0
+    while [ "$i" -lt "$runs" ]; do
+        start=$(now)
+        "$program" < "$1" > /dev/null
+        end=$(now)
+        t=$(( (end - start) / 1000 ))
+        if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
+        i=$((i + 1))
+    done
+    printf '%d.%03d' $((best / 1000)) $((best % 1000))
+}
+
+peak_kb() {
+    if [ -x /usr/bin/time ]; then
+        /usr/bin/time -f %M "$program" < "$1" 2>&1 > /dev/null | tail -1
+    else
+        echo "?"
+    fi
+}
+
+bye=$(mktemp)
+echo '(bye)' > "$bye"
+printf '%-24s %10s ms %10s KB\n' "start-up" "$(best_ms "$bye")" "$(peak_kb "$bye")"
+rm -f "$bye"
+
+for f in "$here"/*.lisp; do
+    [ -e "$f" ] || continue
+    printf '%-24s %10s ms %10s KB\n' "$(basename "$f" .lisp)" "$(best_ms "$f")" "$(peak_kb "$f")"
+done
