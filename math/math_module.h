@@ -5,6 +5,8 @@
 #include "core/core.h"
 
 // Conversions and sign tests (convert.cpp)
+// Prints the message of a failed operation and yields the null pointer.
+Cell* numberError(const char* message);
 long double CellToNumber(const Cell* c);
 Cell* NumberToCell(long double value);
 int32_t CellToInt(const Cell* c);
@@ -12,6 +14,9 @@ Cell* IntToCell(int32_t value);
 int32_t CellToBunshi(const Cell* c);
 int32_t CellToBunbo(const Cell* c);
 Cell* BunsuToCell(int32_t num, int32_t den);
+// The value of a number in extended precision (a ratio as numerator divided
+// by denominator); only for number cells.
+long double numberValue(const Cell* c);
 int isPlus(const Cell* c);
 int isPlusExceptZero(const Cell* c);
 Cell* jAbs(const Cell* c);
