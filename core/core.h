@@ -131,12 +131,16 @@ Cell* cons(Cell* a, Cell* b);       // a fresh list cell holding a and b
 
 // Symbol side tables: O(1) ways from a symbol cell to its global record,
 // its function table entry and the built-in it names.
-int32_t symbolGlobalIndex(const Cell* sym);   // -1 when none
-void setSymbolGlobalIndex(const Cell* sym, int32_t index);
-int32_t symbolFunctionIndex(const Cell* sym); // -1 when none
-void setSymbolFunctionIndex(const Cell* sym, int32_t index);
-uint8_t symbolBuiltin(const Cell* sym);
-void setSymbolBuiltin(const Cell* sym, uint8_t id);
+// They are indexed by cell and hold an index plus one (0: none).
+extern int32_t* symGlobal;
+extern int32_t* symFunction;
+extern uint8_t* symBuiltin;
+inline int32_t symbolGlobalIndex(const Cell* sym) { return symGlobal[cellIndex(sym)] - 1; }
+inline void setSymbolGlobalIndex(const Cell* sym, int32_t i) { symGlobal[cellIndex(sym)] = i + 1; }
+inline int32_t symbolFunctionIndex(const Cell* sym) { return symFunction[cellIndex(sym)] - 1; }
+inline void setSymbolFunctionIndex(const Cell* sym, int32_t i) { symFunction[cellIndex(sym)] = i + 1; }
+inline uint8_t symbolBuiltin(const Cell* sym) { return symBuiltin[cellIndex(sym)]; }
+inline void setSymbolBuiltin(const Cell* sym, uint8_t id) { symBuiltin[cellIndex(sym)] = id; }
 
 [[noreturn]] void fatal(const char* message);  // puts the message, exit(1)
 
@@ -148,8 +152,16 @@ extern Binding** LocStack;
 extern Binding** StaticStack;
 extern int32_t curCellStack, curLocStack, curStaticStack;
 
-Cell* IncCellStack(Cell* c);
-void PopCellStack();
+[[noreturn]] void cellStackFull();
+inline Cell* IncCellStack(Cell* c) {
+    if (curCellStack >= CELL_STACK_SIZE - 1) cellStackFull();
+    CellStack[curCellStack++] = c;
+    return c;
+}
+inline void PopCellStack() {
+    while (CellStack[--curCellStack] != nullptr) {
+    }
+}
 int IncLocStack(Binding* frame, int32_t n);
 void PopLocStack();
 void IncStaticStack(Binding* frame, int32_t n);
@@ -273,8 +285,18 @@ void setFunctionEntrySymbol(Binding* entry, Cell* symbol);
 
 // The recursion guard (stack.cpp).  stackExhausted: the native stack is
 // close to its end; recursionTooDeep: that, or a root stack close to full.
-bool stackExhausted();
-bool recursionTooDeep();
+extern const char* stackLimit;
+bool guardTrips();
+inline bool stackExhausted() {
+    return static_cast<const char*>(__builtin_frame_address(0)) < stackLimit && guardTrips();
+}
+constexpr int32_t ROOT_STACK_MARGIN = 1'000'000;   // room left when the guard trips
+inline bool recursionTooDeep() {
+    return (static_cast<const char*>(__builtin_frame_address(0)) < stackLimit ||
+            curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
+            curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
+           guardTrips();
+}
 void trimStack();                    // after a tripped guard, give back stack pages
 int runOnLargeStack(int (*body)());  // runs body on a thread with a large stack
 

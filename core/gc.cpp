@@ -17,16 +17,7 @@ Binding** LocStack;
 Binding** StaticStack;
 int32_t curCellStack, curLocStack, curStaticStack;
 
-Cell* IncCellStack(Cell* c) {
-    if (curCellStack >= CELL_STACK_SIZE - 1) fatal("エラー: セルスタックが一杯です。終了します");
-    CellStack[curCellStack++] = c;
-    return c;
-}
-
-void PopCellStack() {
-    while (CellStack[--curCellStack] != nullptr) {
-    }
-}
+void cellStackFull() { fatal("エラー: セルスタックが一杯です。終了します"); }
 
 namespace {
 

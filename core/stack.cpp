@@ -13,15 +13,14 @@
 
 #include "core/core.h"
 
+// Without a large stack of our own there is no native-stack limit to watch.
+const char* stackLimit = nullptr;
+
 namespace {
 
 constexpr size_t GUARDED_DEPTH = size_t{1} << 30;   // usable by evaluation
 constexpr size_t RESERVE = size_t{128} << 20;        // below the guard, for the rest
-// Room left on the root stacks when the guard trips: a frame may push many
-// entries between two evaluations.
-constexpr int32_t ROOT_STACK_MARGIN = 1'000'000;
 
-const char* stackLimit;
 char* stackBase;        // lowest address of the thread's stack
 bool guardTripped;
 
@@ -42,21 +41,11 @@ void* run(void* arg) {
 
 }  // namespace
 
-bool stackExhausted() {
-    if (stackLimit && static_cast<const char*>(__builtin_frame_address(0)) < stackLimit) {
-        guardTripped = true;
-        return true;
-    }
-    return false;
-}
-
-bool recursionTooDeep() {
-    if (stackExhausted() || curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
-        curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) {
-        guardTripped = true;
-        return true;
-    }
-    return false;
+// Called once a limit is passed: remember it, so that the stack pages can be
+// given back when the form has failed.
+bool guardTrips() {
+    guardTripped = true;
+    return true;
 }
 
 void trimStack() {
@@ -64,10 +53,9 @@ void trimStack() {
     guardTripped = false;
     // Give back the pages a deep recursion touched, well below this frame.
     char* here = static_cast<char*>(__builtin_frame_address(0));
-    char* top = here - (size_t{1} << 20);
-    size_t page = 4096;
-    top = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(top) & ~(page - 1));
-    if (top > stackBase) madvise(stackBase, static_cast<size_t>(top - stackBase), MADV_DONTNEED);
+    uintptr_t top = reinterpret_cast<uintptr_t>(here - (size_t{1} << 20)) & ~uintptr_t{4095};
+    char* end = reinterpret_cast<char*>(top);
+    if (end > stackBase) madvise(stackBase, static_cast<size_t>(end - stackBase), MADV_DONTNEED);
 }
 
 int runOnLargeStack(int (*body)()) {
@@ -79,13 +67,14 @@ int runOnLargeStack(int (*body)()) {
         pthread_attr_init(&attr);
         pthread_t thread;
         Start start{body, size, 1};
+        stackBase = static_cast<char*>(stack);
         if (pthread_attr_setstack(&attr, stack, size) == 0 &&
             pthread_create(&thread, &attr, run, &start) == 0) {
-            stackBase = static_cast<char*>(stack);
             pthread_join(thread, nullptr);
             pthread_attr_destroy(&attr);
             return start.status;
         }
+        stackBase = nullptr;
         pthread_attr_destroy(&attr);
         munmap(stack, size);
     }

@@ -30,6 +30,12 @@ int GetToEndCell;
 Cell* NILCell;
 Cell* TCell;
 
+// Per-cell side tables, read only for symbol cells (which are never
+// reclaimed, so an index stays valid).
+int32_t* symGlobal;
+int32_t* symFunction;
+uint8_t* symBuiltin;
+
 namespace {
 
 // Hash index over the symbol directory: open addressing, entries hold a
@@ -37,12 +43,6 @@ namespace {
 // half full, so start-up touches only a few pages of it.
 uint32_t symbolHashSize = 1u << 10;
 int32_t* symbolHash;
-
-// Per-cell side tables, read only for symbol cells (which are never
-// reclaimed, so an index stays valid).  They hold an index plus one.
-int32_t* symGlobal;
-int32_t* symFunction;
-uint8_t* symBuiltin;
 
 uint32_t hashName(const char* name) {
     uint32_t h = 2166136261u;
@@ -84,7 +84,9 @@ int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int* wrapFlag) {
     const int32_t last = size - 1;
     int32_t start = *cursor;
     int32_t found = -1;
-    if (void* p = memchr(marks + start, MARK_FREE, static_cast<size_t>(last - start))) {
+    if (marks[start] == MARK_FREE) {   // the common case: the entry at the cursor
+        found = start;
+    } else if (void* p = memchr(marks + start, MARK_FREE, static_cast<size_t>(last - start))) {
         found = static_cast<int32_t>(static_cast<uint8_t*>(p) - marks);
     } else {
         if (wrapFlag) *wrapFlag = 1;
@@ -317,11 +319,3 @@ Cell* cons(Cell* a, Cell* b) {
     return c;
 }
 
-int32_t symbolGlobalIndex(const Cell* sym) { return symGlobal[cellIndex(sym)] - 1; }
-void setSymbolGlobalIndex(const Cell* sym, int32_t index) { symGlobal[cellIndex(sym)] = index + 1; }
-int32_t symbolFunctionIndex(const Cell* sym) { return symFunction[cellIndex(sym)] - 1; }
-void setSymbolFunctionIndex(const Cell* sym, int32_t index) {
-    symFunction[cellIndex(sym)] = index + 1;
-}
-uint8_t symbolBuiltin(const Cell* sym) { return symBuiltin[cellIndex(sym)]; }
-void setSymbolBuiltin(const Cell* sym, uint8_t id) { symBuiltin[cellIndex(sym)] = id; }
