@@ -98,12 +98,12 @@ TEST(StreamGather, SameAnswersAsRescanningOnRandomTexts) {
 
 TEST(StreamGather, SameAnswersOnChosenTexts) {
     testing::internal::CaptureStdout();
-    const char* texts[] = {
+    const std::string texts[] = {
         "(a \"b)\" c)", "(#\\) x)", "(#\\", "(#\\\"a\") b)", "(\"a\\\"\" b)", "(\"\\\\\" ) \")",
         "a;x\nb ", "\"a b\" ", "') (", "  'x\t", "(a\n", "(a b", ")", "(a #\\; b) c",
-        "\"s;t\" x", "(\"", "(\\\"", std::string(25000, 'a').c_str(),
+        "\"s;t\" x", "(\"", "(\\\"", std::string(25000, 'a'),
     };
-    for (const char* t : texts) compareOn(t);
+    for (const std::string& t : texts) compareOn(t);
     std::string withNul("(a\0b)", 5);
     compareOn(withNul);
     std::string longList = "(" + std::string(19998, 'a') + ")";
