@@ -101,6 +101,10 @@ Cell* topen(Cell* args, Scope sc) {
     return handle;
 }
 
+// The string is built from the bytes themselves, so it holds exactly the
+// line, NUL bytes included.  A line that does not fit the line buffer comes
+// back in part, with T (no line end found), and the rest is left for the
+// next read; on the terminal that flag is otherwise NIL.
 Cell* readLineFrom(FILE* in, bool fromTerminal) {
     int32_t length = 0, escaped = 0, taken = 0;
     bool any = false, lineEnd = false, cut = false;
