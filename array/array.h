@@ -10,6 +10,7 @@ Cell* getMojiretsuCell(const char* text);   // text starts at the opening quote
 Cell* get1char(const char* p);
 const char* getRestchar(const char* p);
 bool isAllMoji(Cell* c);
+Cell* newMojiretsuCell(Cell* elements);     // a string over the element list
 
 // String and character built-ins (strings.cpp)
 Cell* tchar(Cell* tail, Scope sc);
@@ -28,6 +29,10 @@ Cell* topen(Cell* args, Scope sc);
 Cell* SetFilePointer(FILE* file);
 int toPathMojiretsu(Cell* string, char* buffer, int bufferSize);
 Cell* ReadLine();
+// One line of the file as a string whose multiple values are the string and
+// T when no line end was found (on the terminal only a line feed ends a
+// line, and the flag is NIL unless the line was too long for one read).
+Cell* readLineFrom(FILE* in, bool fromTerminal);
 
 // The printer's string writers (string_writer.cpp)
 void PutString(Cell* contents, FILE* out);

@@ -1,12 +1,128 @@
-// strings.cpp - string and character built-ins (placeholder).
-#include "core/core.h"
+// strings.cpp - the string and character built-ins: CHAR, COERCE,
+// STRING-EQUAL and the byte comparisons behind CHAR-EQUAL and CHAR<.
+//
+// A string is an array whose car is the integer 1 and whose cdr is the
+// header list (CHARACTER . characters).  Characters compare by their bytes
+// as unsigned values; a one-byte character never equals a two-byte one.
 #include "array/array.h"
-#include "math/math_module.h"
-#include "core/pending.h"
 
-bool isAllMoji(Cell*) { return false; }
-bool charEqual(const Cell*, const Cell*) { return false; }
-bool charLess(const Cell*, const Cell*) { return false; }
-Cell* tchar(Cell*, Scope) { return notImplemented("tchar"); }
-Cell* coerce(Cell*, Scope) { return notImplemented("coerce"); }
-Cell* StringEqual(Cell*, Cell*) { return notImplemented("StringEqual"); }
+namespace {
+
+// A copy of the list cells along the cdr chain; the elements, and a
+// non-list end, are shared.
+Cell* copyTopLevel(Cell* list) {
+    if (!isCons(list)) return list;
+    Cell* head = cons(car(list), NILCell);
+    Cell* last = head;
+    for (Cell* x = cdr(list);; x = cdr(x)) {
+        if (!isCons(x)) {
+            last->cdr.cell = x;
+            return head;
+        }
+        Cell* next = cons(car(x), NILCell);
+        last->cdr.cell = next;
+        last = next;
+    }
+}
+
+Cell* charSyntaxError() {
+    puts("エラー: 文法が間違っています。");
+    return nullptr;
+}
+
+Cell* coerceSyntaxError() {
+    puts("エラー: COERCE: 文法が間違っています。");
+    return nullptr;
+}
+
+// The first argument, evaluated with the tail protected, then the second
+// one (when there is one) with the first value protected.  False when an
+// evaluation failed; `second` stays null when the argument is missing.
+bool evalTwo(Cell* tail, Scope sc, Cell** first, Cell** second) {
+    {
+        Protect p(tail);
+        *first = eval(car(tail), sc);
+    }
+    if (!*first) return false;
+    *second = nullptr;
+    if (!isCons(cdr(tail))) return true;
+    Protect p(*first);
+    *second = eval(car(cdr(tail)), sc);
+    return *second != nullptr;
+}
+
+}  // namespace
+
+Cell* newMojiretsuCell(Cell* elements) {
+    Cell* dimension = newIntCell(1);
+    Cell* string = getCell();
+    string->kind = 'a';
+    string->car.cell = dimension;
+    string->cdr.cell = cons(CHARACTER, elements);
+    return string;
+}
+
+bool isAllMoji(Cell* c) {
+    // A cycle is not a proper list: the hare meets the tortoise.
+    Cell* tortoise = c;
+    for (bool step = false; isCons(c); c = cdr(c), step = !step) {
+        if (car(c)->kind != 'm') return false;
+        if (step) tortoise = cdr(tortoise);
+        if (cdr(c) == tortoise) return false;
+    }
+    return c == NILCell;
+}
+
+bool charEqual(const Cell* a, const Cell* b) {
+    if (hasSecondByte(a) != hasSecondByte(b)) return false;
+    return charByte1(a) == charByte1(b) && charByte2(a) == charByte2(b);
+}
+
+bool charLess(const Cell* a, const Cell* b) {
+    bool twoA = hasSecondByte(a), twoB = hasSecondByte(b);
+    if (twoA != twoB) return twoB;
+    if (charByte1(a) != charByte1(b)) return charByte1(a) < charByte1(b);
+    return twoA && charByte2(a) < charByte2(b);
+}
+
+Cell* tchar(Cell* tail, Scope sc) {
+    if (!isCons(tail)) return charSyntaxError();
+    Cell *string, *index;
+    if (!evalTwo(tail, sc, &string, &index)) return nullptr;
+    if (!index || !isString(string) || !isInteger(index) || intValue(index) < 0) {
+        return charSyntaxError();
+    }
+    Cell* e = cdr(cdr(string));
+    for (int32_t k = intValue(index); k > 0 && isCons(e); --k) e = cdr(e);
+    return isCons(e) ? car(e) : NILCell;
+}
+
+Cell* coerce(Cell* tail, Scope sc) {
+    if (!isCons(tail)) return coerceSyntaxError();
+    Cell *value, *type;
+    if (!evalTwo(tail, sc, &value, &type)) return nullptr;
+    if (!type) return coerceSyntaxError();
+    if (type == STRING && (isCons(value) || value == NILCell) && isAllMoji(value)) {
+        return newMojiretsuCell(copyTopLevel(value));
+    }
+    if (type == LIST && isString(value)) return copyTopLevel(cdr(cdr(value)));
+    if (type == FUNCTION) return value;
+    return coerceSyntaxError();
+}
+
+Cell* StringEqual(Cell* a, Cell* b) {
+    if (!isString(a) || !isString(b)) return NILCell;
+    Cell* x = cdr(cdr(a));
+    Cell* y = cdr(cdr(b));
+    for (;; x = cdr(x), y = cdr(y)) {
+        if (!isCons(x)) return isCons(y) ? NILCell : TCell;
+        if (!isCons(y)) return NILCell;
+        Cell* cx = car(x);
+        Cell* cy = car(y);
+        if (cx == cy) continue;
+        // An element that is not a character (put there through ARRAY-CDR)
+        // equals nothing but itself.
+        if (cx->kind != 'm' || cy->kind != 'm') return NILCell;
+        if (charByte1(cx) != charByte1(cy) || charByte2(cx) != charByte2(cy)) return NILCell;
+    }
+}

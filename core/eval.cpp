@@ -99,12 +99,9 @@ Cell* macroexpandForm(Cell* tail, Scope sc) {
 }
 
 // CHAR-EQUAL and CHAR<: two characters, the second required.
-Cell* characterPair(Cell* tail, Scope sc, bool less) {
-    Cell* a;
-    {
-        Protect p(tail);
-        a = eval(arg1(tail), sc);
-    }
+Cell* characterPair(Cell* form, Scope sc, bool less) {
+    Cell* tail = cdr(form);
+    Cell* a = evalProtected(arg1(tail), sc, form);
     if (!a) return nullptr;
     if (a->kind != 'm' || !isCons(cdr(tail))) return syntaxError();
     Cell* b = evalProtected(arg2(tail), sc, a);
@@ -307,7 +304,7 @@ Cell* dispatch(Builtin id, Cell* form, Scope sc, bool& keepValues) {
         case B::CharEqual:
         case B::CharLess:
             if (!hasArgs(tail, 1)) return syntaxError();
-            return characterPair(tail, sc, id == B::CharLess);
+            return characterPair(form, sc, id == B::CharLess);
         case B::Gc:
             gc();
             return TCell;

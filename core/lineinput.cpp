@@ -30,6 +30,102 @@ int charLiteral(const char* p) {
     return 0;
 }
 
+// The answer CheckBrace2 gives for the stream text, kept up to date one
+// appended byte at a time, so that gathering costs one step per byte instead
+// of a rescan.  A unit whose extent depends on bytes not yet seen (a "#" that
+// may start "#\x", a lead byte and its successor) gives 0 until they arrive,
+// exactly as a rescan of the shorter text does.  Once decided (1 or -1) the
+// answer stays, since a rescan stops at the same place.
+class BraceState {
+public:
+    int feed(unsigned char c) {
+        if (answer_ == 0) answer_ = step(c);
+        return answer_;
+    }
+
+private:
+    enum class Phase { Leading, List, String, Atom };
+    Phase phase_ = Phase::Leading;
+    int answer_ = 0;
+    int depth_ = 0;
+    int owed_ = 0;              // bytes taken along unexamined by the current unit
+    int hash_ = 0;              // List: 1 after "#", 2 after "#\"
+    unsigned char prev_ = 0;    // String: the byte before; Atom: the last byte
+
+    static bool lead(unsigned char c) {
+        char b = static_cast<char>(c);
+        return isKanji(&b);
+    }
+
+    int step(unsigned char c) {
+        switch (phase_) {
+            case Phase::Leading:
+                if (isBlank(static_cast<char>(c)) || isPrefix(static_cast<char>(c))) return 0;
+                if (c == ')') return -1;
+                phase_ = c == '(' ? Phase::List : Phase::Atom;
+                depth_ = 1;
+                prev_ = c;
+                return 0;
+            case Phase::Atom: {
+                bool ends = c == '\n' || c == '\r' || c == '\t' || (c == ' ' && !lead(prev_));
+                prev_ = c;
+                return ends ? 1 : 0;
+            }
+            case Phase::String:
+                // as SkipDoubleQuote2: a lead byte takes its successor, and a
+                // double quote closes unless a backslash comes right before it
+                if (owed_) {
+                    owed_ = 0;
+                    prev_ = '*';
+                } else if (lead(c)) {
+                    owed_ = 1;
+                } else if (c == '"' && prev_ != '\\') {
+                    phase_ = Phase::List;
+                } else {
+                    prev_ = c;
+                }
+                return 0;
+            case Phase::List:
+                break;
+        }
+        if (owed_) {
+            --owed_;
+            return 0;
+        }
+        if (hash_ == 2) {
+            // the character of a literal, and its second byte after a lead byte
+            hash_ = 0;
+            owed_ = lead(c) ? 1 : 0;
+            return 0;
+        }
+        if (hash_ == 1) {
+            hash_ = 0;
+            if (c == '\\') {
+                hash_ = 2;
+                return 0;
+            }
+        }
+        switch (c) {
+            case '(':
+                ++depth_;
+                return 0;
+            case ')':
+                if (--depth_ < 0) return -1;
+                return depth_ == 0 ? 1 : 0;
+            case '"':
+                phase_ = Phase::String;
+                prev_ = '"';
+                return 0;
+            case '#':
+                hash_ = 1;
+                return 0;
+            default:
+                owed_ = lead(c) ? 1 : 0;
+                return 0;
+        }
+    }
+};
+
 }  // namespace
 
 int AllBlank(const char* text) {
@@ -141,6 +237,9 @@ int SkipComment(FILE* stream) {
 int GetOneSStream(FILE* stream) {
     size_t count = 0;
     size_t used = strlen(lineStr);
+    BraceState brace;
+    int state = 0;
+    for (size_t i = 0; i < used; ++i) state = brace.feed(static_cast<unsigned char>(lineStr[i]));
     bool inString = false;
     bool expectSecond = false;
     int before1 = 0, before2 = 0;   // the last two bytes taken, newest first
@@ -179,12 +278,12 @@ int GetOneSStream(FILE* stream) {
             lineStr[used++] = static_cast<char>(c);
             lineStr[used] = '\0';
             ++count;
+            state = brace.feed(static_cast<unsigned char>(c));
         }
         if (count > static_cast<size_t>(MAX_EXPRESSION)) {
             puts("エラー: S式が長過ぎます。");
             return 0;
         }
-        int state = CheckBrace2(lineStr);
         if (state == 1) return 1;
         if (state == -1) {
             puts("エラー: )が多すぎます。");

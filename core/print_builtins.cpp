@@ -11,7 +11,7 @@ FILE* streamArgument(Cell* form, Scope sc, bool& failed) {
     Cell* handle = eval(form, sc);
     failed = true;
     if (!handle) return nullptr;
-    FILE* f = handle->attr == 's' ? getStream(handle) : nullptr;
+    FILE* f = handle->kind == 'i' && handle->attr == 's' ? getStream(handle) : nullptr;
     if (!f) {
         syntaxError();
         return nullptr;
@@ -71,12 +71,15 @@ Cell* tspaces(Cell* args, Scope sc) {
     }
     if (!n) return nullptr;
     if (!isInteger(n) || intValue(n) < 0) return syntaxError();
+    // The count is read now: n is not protected while the stream argument
+    // is evaluated, so its cell may be reclaimed by then.
+    int32_t count = intValue(n);
     FILE* out = stdout;
     if (isCons(cdr(args))) {
         bool failed;
         out = streamArgument(car(cdr(args)), sc, failed);
         if (failed) return nullptr;
     }
-    for (int32_t i = intValue(n); i > 0; --i) fputc(' ', out);
+    for (int32_t i = count; i > 0; --i) fputc(' ', out);
     return TCell;
 }

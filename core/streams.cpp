@@ -1,8 +1,9 @@
-// streams.cpp - the file table, CLOSE, READ and READ-LINE (placeholder).
-#include "core/core.h"
+// streams.cpp - the file table, CLOSE, READ and READ-LINE.
+//
+// A stream handle is an integer cell with attr 's' whose value names one of
+// the ten slots; a slot is filled by OPEN and emptied only by CLOSE.
 #include "array/array.h"
-#include "math/math_module.h"
-#include "core/pending.h"
+#include "core/core.h"
 
 FILE* FilePointer[FILE_SLOTS + 1];
 
@@ -17,7 +18,94 @@ FILE* getStream2(const Cell* handle) {
     if (f) FilePointer[intValue(handle)] = nullptr;
     return f;
 }
-Cell* tclose(Cell*, Scope) { return notImplemented("tclose"); }
-Cell* tread(Cell*, Scope) { return notImplemented("tread"); }
-Cell* ReadLineStrm(FILE*) { return notImplemented("ReadLineStrm"); }
-Cell* readLineForm(Cell*, Scope) { return notImplemented("readLineForm"); }
+
+namespace {
+
+inline bool isHandle(const Cell* c) { return c->kind == 'i' && c->attr == 's'; }
+
+Cell* fail(const char* message) {
+    puts(message);
+    return nullptr;
+}
+
+// The stream argument of READ and READ-LINE: its slot number, or 0 after
+// the message for a value that is not a handle or names an empty slot.
+int32_t streamSlot(Cell* value, const char* invalidMessage) {
+    if (!isHandle(value)) {
+        puts("エラー: ストリームではありません");
+        return 0;
+    }
+    if (!getStream(value)) {
+        puts(invalidMessage);
+        return 0;
+    }
+    return intValue(value);
+}
+
+const char* const READ_INVALID = "エラー: そのストリームは無効です";
+
+}  // namespace
+
+Cell* tclose(Cell* argForm, Scope sc) {
+    Cell* value = eval(argForm, sc);
+    if (!value) return nullptr;
+    FILE* f = isHandle(value) ? getStream2(value) : nullptr;
+    if (!f) return fail("エラー: ファイルをクローズできません");
+    fclose(f);
+    return TCell;
+}
+
+Cell* tread(Cell* args, Scope sc) {
+    if (!isCons(args)) {
+        lineStr[0] = '\0';
+        if (!GetOneS()) return nullptr;
+        return parseLineBuffer();
+    }
+    Cell* value;
+    {
+        Protect p(args);
+        value = eval(car(args), sc);
+    }
+    if (!value) return nullptr;
+    int32_t slot = streamSlot(value, READ_INVALID);
+    if (!slot) return nullptr;
+    bool eofError = true;
+    Cell* eofValue = NILCell;
+    Cell* rest = cdr(args);
+    if (isCons(rest)) {
+        Cell* flag;
+        {
+            Protect p(rest);
+            flag = eval(car(rest), sc);
+        }
+        if (!flag) return nullptr;
+        eofError = flag != NILCell;
+        if (isCons(cdr(rest))) {
+            eofValue = eval(car(cdr(rest)), sc);
+            if (!eofValue) return nullptr;
+        }
+    }
+    // The optional arguments may have closed the stream (or reopened its
+    // slot): read from whatever the slot holds now.
+    FILE* f = FilePointer[slot];
+    if (!f) return fail(READ_INVALID);
+    lineStr[0] = '\0';
+    if (!GetOneSStream(f)) {
+        if (!eofError) return eofValue;
+        return fail("エラー: 読み込み中にエラーを生じました。");
+    }
+    if (CheckBrace(lineStr) != 1) return fail("エラー: 括弧の数が合いません。");
+    return parseLineBuffer();
+}
+
+Cell* ReadLineStrm(FILE* stream) { return readLineFrom(stream, false); }
+
+Cell* readLineForm(Cell* form, Scope sc) {
+    Cell* tail = cdr(form);
+    if (!isCons(tail)) return ReadLine();
+    Cell* value = eval(car(tail), sc);
+    if (!value) return nullptr;
+    int32_t slot = streamSlot(value, "エラー: 無効なストリームです");
+    if (!slot) return nullptr;
+    return ReadLineStrm(FilePointer[slot]);
+}
