@@ -49,3 +49,12 @@ Cell* Random(Cell* argForm, Scope sc) {
     puts("エラー: 負数は指定できません");
     return nullptr;
 }
+
+#ifdef TANPOPO_FUZZ
+void resetRandom() {
+    x = 123456789;
+    y = 362436069;
+    z = 521288629;
+    w = 88675123;
+}
+#endif

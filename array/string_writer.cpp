@@ -5,8 +5,11 @@ namespace {
 
 // Writes the characters of the contents list, stopping silently at the
 // first element that is not a character; yields whether the end was reached.
+// Contents that run into a cycle are written once, followed by "...".
 bool writeCharacters(Cell* contents, FILE* out, bool escape) {
-    for (Cell* e = contents; isCons(e); e = cdr(e)) {
+    bool cycle;
+    int32_t left = chainCells(contents, &cycle);
+    for (Cell* e = contents; left > 0; e = cdr(e), --left) {
         Cell* c = car(e);
         if (c->kind != 'm') return false;
         unsigned char b = charByte1(c);
@@ -18,6 +21,7 @@ bool writeCharacters(Cell* contents, FILE* out, bool escape) {
         if (escape && (b == '"' || b == '\\')) fputc('\\', out);
         fputc(b, out);
     }
+    if (cycle) fputs("...", out);
     return true;
 }
 

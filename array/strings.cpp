@@ -105,7 +105,12 @@ Cell* coerce(Cell* tail, Scope sc) {
     if (type == STRING && (isCons(value) || value == NILCell) && isAllMoji(value)) {
         return newMojiretsuCell(copyTopLevel(value));
     }
-    if (type == LIST && isString(value)) return copyTopLevel(cdr(cdr(value)));
+    if (type == LIST && isString(value)) {
+        // contents that run into a cycle would be copied without end
+        bool cycle;
+        chainCells(cdr(cdr(value)), &cycle);
+        if (!cycle) return copyTopLevel(cdr(cdr(value)));
+    }
     if (type == FUNCTION) return value;
     return coerceSyntaxError();
 }
@@ -114,6 +119,12 @@ Cell* StringEqual(Cell* a, Cell* b) {
     if (!isString(a) || !isString(b)) return NILCell;
     Cell* x = cdr(cdr(a));
     Cell* y = cdr(cdr(b));
+    // Contents that run into a cycle have no end to compare up to: such a
+    // string equals only itself.
+    bool cycleX, cycleY;
+    chainCells(x, &cycleX);
+    chainCells(y, &cycleY);
+    if (cycleX || cycleY) return a == b ? TCell : NILCell;
     for (;; x = cdr(x), y = cdr(y)) {
         if (!isCons(x)) return isCons(y) ? NILCell : TCell;
         if (!isCons(y)) return NILCell;

@@ -94,7 +94,10 @@ Cell* backquote2(Cell* templ, Scope sc) {
             if (!value) return nullptr;
             p = cdr(rest);
             if (value == NILCell) continue;
-            if (!isCons(value)) {
+            // A circular list would be copied without end.
+            bool cycle;
+            chainCells(value, &cycle);
+            if (!isCons(value) || cycle) {
                 puts("エラー: リストでないものは連結できません。");
                 return nullptr;
             }

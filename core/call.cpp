@@ -12,6 +12,42 @@ int32_t tlength(const Cell* c) {
     return n;
 }
 
+// Brent's method finds the cycle's length; a second walk finds where it
+// starts.  No allocation, and two walks at most.
+int32_t chainCells(const Cell* c, bool* cycle) {
+    auto next = [](const Cell* x) -> const Cell* {
+        const Cell* n = cdr(x);
+        return n->kind == 'l' ? n : nullptr;
+    };
+    *cycle = false;
+    if (c->kind != 'l') return 0;
+    int32_t power = 1, length = 1, count = 1;
+    const Cell* tortoise = c;
+    const Cell* hare = next(c);
+    while (hare && hare != tortoise) {
+        if (power == length) {
+            tortoise = hare;
+            power *= 2;
+            length = 0;
+        }
+        hare = next(hare);
+        ++length;
+        ++count;
+    }
+    if (!hare) return count;
+    *cycle = true;
+    const Cell* a = c;
+    const Cell* b = c;
+    for (int32_t i = 0; i < length; ++i) b = next(b);
+    int32_t start = 0;
+    while (a != b) {
+        a = next(a);
+        b = next(b);
+        ++start;
+    }
+    return start + length;
+}
+
 int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller) {
     if (!frame || n == 0) return 1;
     int32_t restPosition = -1;

@@ -142,7 +142,19 @@ inline void setSymbolFunctionIndex(const Cell* sym, int32_t i) { symFunction[cel
 inline uint8_t symbolBuiltin(const Cell* sym) { return symBuiltin[cellIndex(sym)]; }
 inline void setSymbolBuiltin(const Cell* sym, uint8_t id) { symBuiltin[cellIndex(sym)] = id; }
 
-[[noreturn]] void fatal(const char* message);  // puts the message, exit(1)
+[[noreturn]] void fatal(const char* message);  // puts the message, leave(1)
+// Ends the process with the status (BYE, fatal errors).  The fuzzing build
+// throws ProcessExit instead, back to its harness.
+[[noreturn]] void leave(int status);
+#ifdef TANPOPO_FUZZ
+struct ProcessExit {
+    int status;
+};
+void fuzzStep(int weight);             // the harness's step budget for one input
+void releaseStorage();                 // gives every area back; AllocMemory obtains them anew
+void releaseAllFrames();               // frees every local frame, pooled or in use
+void resetRandom();                    // the generator's fixed start state
+#endif
 
 // ---------------------------------------------------------------------------
 // Root stacks and collection (gc.cpp)
@@ -297,6 +309,12 @@ inline bool recursionTooDeep() {
             curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
            guardTrips();
 }
+// After a collection: a counter is still nearly at its end while the cell
+// stack is deep, so a runaway recursion holds the storage (stack.cpp).
+bool storageHeldByRecursion();
+// After a collection that left a counter at the collection threshold: the
+// area's exhaustion message and the end of the program (storage.cpp).
+void endIfCollectionFreedTooLittle();
 void trimStack();                    // after a tripped guard, give back stack pages
 int runOnLargeStack(int (*body)());  // runs body on a thread with a large stack
 
@@ -318,6 +336,9 @@ extern Cell *QUOTE, *CAR, *CDR, *CONS, *PRINT, *PRIN1, *SET, *NIL, *T, *BACKQUOT
 // Evaluator: binding and control forms
 // ---------------------------------------------------------------------------
 int32_t tlength(const Cell* c);
+// The distinct list cells along the cdr chain from c; *cycle tells whether
+// the chain runs into a cycle (through RPLACD) instead of ending.
+int32_t chainCells(const Cell* c, bool* cycle);
 Cell* callUserFunction(Cell* form, Scope sc);   // head names no built-in
 int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller);
 Cell* MakeRest(Cell* argForms, Scope caller);

@@ -327,7 +327,7 @@ Cell* dispatch(Builtin id, Cell* form, Scope sc, bool& keepValues) {
         case B::Bye:
         case B::Quit:
         case B::Exit:
-            exit(0);
+            leave(0);
         case B::Macroexpand:
             if (!hasArgs(tail, 1)) return syntaxError();
             return macroexpandForm(tail, sc);
@@ -411,6 +411,9 @@ int getLocal(const Binding* frame, int32_t frameSize, const Cell* symbol, int32_
 }
 
 Cell* eval(Cell* form, Scope sc) {
+#ifdef TANPOPO_FUZZ
+    fuzzStep(1);
+#endif
     if (recursionTooDeep()) {
         puts("エラー: 再帰が深すぎます");
         return nullptr;
@@ -440,6 +443,11 @@ Cell* evalu(Cell* form, Scope sc, bool& keepValues) {
     if (FreeCellSize <= GC_THRESHOLD || FreeNumberSize <= GC_THRESHOLD ||
         FreeIntSize <= GC_THRESHOLD) {
         gc();
+        if (storageHeldByRecursion()) {
+            puts("エラー: 再帰が深すぎます");
+            return nullptr;
+        }
+        endIfCollectionFreedTooLittle();
     }
     keepValues = false;
     if (!isCons(form)) {

@@ -8,6 +8,9 @@
 // flagged, and the collector frees it once no marked closure refers to it.
 #include <cstdlib>
 #include <cstring>
+#ifdef TANPOPO_FUZZ
+#include <unordered_set>
+#endif
 
 #include "core/core.h"
 
@@ -23,13 +26,16 @@ struct FrameHeader {
 };
 static_assert(sizeof(FrameHeader) % alignof(Binding) == 0);
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(TANPOPO_FUZZ)
 constexpr int32_t POOLED_MAX = 0;   // let the sanitizer see every frame's lifetime
 #else
 constexpr int32_t POOLED_MAX = 16;
 #endif
 FrameHeader* freeLists[POOLED_MAX + 1];
 FrameHeader* capturedFrames;
+#ifdef TANPOPO_FUZZ
+std::unordered_set<FrameHeader*> liveFrames;   // every frame obtained and not freed
+#endif
 
 FrameHeader* header(const Binding* frame) {
     return reinterpret_cast<FrameHeader*>(const_cast<Binding*>(frame)) - 1;
@@ -41,6 +47,9 @@ void dispose(FrameHeader* h) {
         h->next = freeLists[h->count];
         freeLists[h->count] = h;
     } else {
+#ifdef TANPOPO_FUZZ
+        liveFrames.erase(h);
+#endif
         free(h);
     }
 }
@@ -56,6 +65,9 @@ Binding* newFrame(int32_t n) {
     } else {
         h = static_cast<FrameHeader*>(malloc(sizeof(FrameHeader) + sizeof(Binding) * n));
         if (!h) return nullptr;
+#ifdef TANPOPO_FUZZ
+        liveFrames.insert(h);
+#endif
     }
     h->count = n;
     h->captured = h->released = h->gcMark = h->pins = 0;
@@ -122,3 +134,14 @@ void sweepFrames() {
         }
     }
 }
+
+#ifdef TANPOPO_FUZZ
+// Frames kept for closures, and those of constructs a fuzzed process exit
+// left behind, all go.
+void releaseAllFrames() {
+    for (FrameHeader* h : liveFrames) free(h);
+    liveFrames.clear();
+    for (FrameHeader*& list : freeLists) list = nullptr;
+    capturedFrames = nullptr;
+}
+#endif

@@ -130,6 +130,9 @@ void IncStaticStack(Binding* frame, int32_t n) {
 void Disable(Cell* c) { markRoot(c); }
 
 void gc() {
+#ifdef TANPOPO_FUZZ
+    fuzzStep(20'000);   // a collection scans every area: it weighs as many steps
+#endif
     // Reset: symbols keep their permanent mark.
     for (int32_t i = 0; i < CELL_AREA_SIZE; ++i) {
         if (cellMark[i] != MARK_PERMANENT) cellMark[i] = MARK_FREE;

@@ -101,6 +101,13 @@ Cell* apply(Cell* tail, Cell* restForms, Scope sc) {
         argList = eval(car(restForms), sc);
         if (!argList) return nullptr;
     }
+    // A circular argument list would be quoted without end.
+    bool cycle;
+    chainCells(argList, &cycle);
+    if (cycle) {
+        puts("エラー: APPLYの呼び出し方が間違っています");
+        return nullptr;
+    }
     Cell* quoted = MakeQuoteEach(argList);
     if (isSymbol(f)) {
         Cell* form = cons(f, quoted);

@@ -1,8 +1,19 @@
 // length.cpp - LENGTH of a list or a one-dimensional array.
 #include "core/core.h"
 
+// A list or a string whose cdr chain runs into a cycle has no length: it
+// fails as what is not a list, or as a broken array, instead of counting on
+// for ever.
 Cell* jlength(Cell* value) {
-    if (value->kind == 'l' || value == NILCell) return newIntCell(tlength(value));
+    bool cycle = false;
+    if (value->kind == 'l' || value == NILCell) {
+        int32_t n = chainCells(value, &cycle);
+        if (cycle) {
+            puts("エラー: 対象はリストか文字列でなくてはなりません。");
+            return nullptr;
+        }
+        return newIntCell(n);
+    }
     if (value->kind == 'a') {
         Cell* dim = car(value);
         if (dim->kind != 'i') {
@@ -14,11 +25,12 @@ Cell* jlength(Cell* value) {
             return nullptr;
         }
         Cell* header = cdr(value);
-        if (header->kind != 'l') {
+        int32_t n = header->kind == 'l' ? chainCells(cdr(header), &cycle) : 0;
+        if (header->kind != 'l' || cycle) {
             puts("エラー: 配列が壊れています");
             return nullptr;
         }
-        return newIntCell(tlength(cdr(header)));
+        return newIntCell(n);
     }
     puts("エラー: 対象はリストか文字列でなくてはなりません。");
     return nullptr;

@@ -145,43 +145,6 @@ void writeObject(Printer& pr, Cell* c, bool asElement, bool last) {
     if (asElement && !last) pr.put(' ');
 }
 
-// The length of the cdr chain before it repeats (mu) and the length of the
-// cycle (lambda, 0 for a chain that ends), by Brent's method.
-void cdrCycle(const Cell* c, long* mu, long* lambda) {
-    auto next = [](const Cell* x) -> const Cell* {
-        const Cell* n = cdr(x);
-        return n->kind == 'l' ? n : nullptr;
-    };
-    long power = 1, length = 1;
-    const Cell* tortoise = c;
-    const Cell* hare = next(c);
-    while (hare && hare != tortoise) {
-        if (power == length) {
-            tortoise = hare;
-            power *= 2;
-            length = 0;
-        }
-        hare = next(hare);
-        ++length;
-    }
-    if (!hare) {
-        *mu = -1;
-        *lambda = 0;
-        return;
-    }
-    const Cell* a = c;
-    const Cell* b = c;
-    for (long i = 0; i < length; ++i) b = next(b);
-    long m = 0;
-    while (a != b) {
-        a = next(a);
-        b = next(b);
-        ++m;
-    }
-    *mu = m;
-    *lambda = length;
-}
-
 void writeTail(Printer& pr, Cell* tail) {
     if (tail->kind == 'a' && refused(pr, tail)) return;
     pr.put(". ");
@@ -198,9 +161,9 @@ void writeList(Printer& pr, Cell* c) {
         return;
     }
     pr.openSet.insert(c);
-    long mu, lambda;
-    cdrCycle(c, &mu, &lambda);
-    long cells = lambda ? mu + lambda : -1;   // cells to write before " ..."
+    bool cycle;
+    int32_t distinct = chainCells(c, &cycle);
+    long cells = cycle ? distinct : -1;   // cells to write before " ..."
     pr.put('(');
     Cell* x = c;
     for (long written = 1;; ++written) {

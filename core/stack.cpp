@@ -4,7 +4,8 @@
 // The interpreter runs on a thread with a large stack of its own.  eval
 // refuses to go deeper once that stack, or the cell or local stack, is close
 // to full: the form fails with "エラー: 再帰が深すぎます", every construct on
-// the way back pops what it pushed, and the session goes on.
+// the way back pops what it pushed, and the session goes on.  So does a
+// collection that leaves storage nearly exhausted while the recursion is deep.
 #include <pthread.h>
 #include <sys/mman.h>
 
@@ -18,7 +19,11 @@ const char* stackLimit = nullptr;
 
 namespace {
 
+#ifdef TANPOPO_FUZZ
+constexpr size_t GUARDED_DEPTH = size_t{8} << 20;   // small, so that fuzzing reaches the guard
+#else
 constexpr size_t GUARDED_DEPTH = size_t{1} << 30;   // usable by evaluation
+#endif
 constexpr size_t RESERVE = size_t{128} << 20;        // below the guard, for the rest
 
 char* stackBase;        // lowest address of the thread's stack
@@ -48,6 +53,18 @@ bool guardTrips() {
     return true;
 }
 
+// Storage is still nearly exhausted after a collection, and the cell stack is
+// this deep: a runaway recursion holds what it allocated (each call level
+// keeps entries on the cell stack, so the depth reads the same in every
+// build).  Failing its form frees that storage, where going on would end the
+// session at the area's end; a shallow form that fills storage still does.
+bool storageHeldByRecursion() {
+    constexpr int32_t DEEP = 100'000;   // cell-stack entries: tens of thousands of calls
+    bool low = FreeCellSize < CELL_AREA_SIZE / 64 || FreeNumberSize < NUMBER_AREA_SIZE / 64 ||
+               FreeIntSize < INT_AREA_SIZE / 64;
+    return low && curCellStack > DEEP && guardTrips();
+}
+
 void trimStack() {
     if (!guardTripped || !stackBase) return;
     guardTripped = false;
@@ -72,6 +89,9 @@ int runOnLargeStack(int (*body)()) {
             pthread_create(&thread, &attr, run, &start) == 0) {
             pthread_join(thread, nullptr);
             pthread_attr_destroy(&attr);
+            stackBase = nullptr;
+            stackLimit = nullptr;
+            munmap(stack, size);
             return start.status;
         }
         stackBase = nullptr;

@@ -66,9 +66,11 @@ void insertHash(int32_t* table, uint32_t size, const char* name, int32_t entry) 
     table[h] = entry;
 }
 
-// Doubles the hash index once the directory fills half of it.
+// Doubles the hash index (or more, for a directory filled in one go) once
+// the directory fills half of it.
 void growHash() {
     uint32_t size = symbolHashSize * 2;
+    while (size < static_cast<uint32_t>(curStrAddr) * 2 + 2) size *= 2;
     int32_t* table = static_cast<int32_t*>(calloc(size, sizeof(int32_t)));
     if (!table) fatal("エラー: ストリングアドレス領域の獲得に失敗しました");
     for (int32_t i = 0; i < curStrAddr; ++i) insertHash(table, size, strAreaAddr[i]->car.name, i + 1);
@@ -106,9 +108,17 @@ int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int* wrapFlag) {
 
 }  // namespace
 
+[[noreturn]] void leave(int status) {
+#ifdef TANPOPO_FUZZ
+    throw ProcessExit{status};
+#else
+    exit(status);
+#endif
+}
+
 [[noreturn]] void fatal(const char* message) {
     puts(message);
-    exit(1);
+    leave(1);
 }
 
 bool AllocMemory() {
@@ -195,6 +205,58 @@ bool AllocMemory() {
 
     InitCellAndNumber();
     return true;
+}
+
+#ifdef TANPOPO_FUZZ
+// Every area goes back to the system, so that the next AllocMemory starts a
+// run exactly as the program does.
+void releaseStorage() {
+    auto give = [](void* p, size_t count, size_t size) {
+        if (p) munmap(p, count * size);
+    };
+    give(cl, CELL_AREA_SIZE, sizeof(Cell));
+    give(cellMark, CELL_AREA_SIZE, 1);
+    give(symGlobal, CELL_AREA_SIZE, sizeof(int32_t));
+    give(symFunction, CELL_AREA_SIZE, sizeof(int32_t));
+    give(symBuiltin, CELL_AREA_SIZE, 1);
+    give(strArea, STRING_AREA_SIZE, 1);
+    give(strAreaAddr, SYMBOL_DIR_SIZE, sizeof(Cell*));
+    give(nArea, NUMBER_AREA_SIZE, sizeof(long double));
+    give(nMark, NUMBER_AREA_SIZE, 1);
+    give(iArea, INT_AREA_SIZE, sizeof(int32_t));
+    give(iMark, INT_AREA_SIZE, 1);
+    give(sv, GLOBAL_TABLE_SIZE, sizeof(Binding));
+    give(fv, FUNCTION_TABLE_SIZE, sizeof(Binding));
+    give(CellStack, CELL_STACK_SIZE, sizeof(Cell*));
+    give(LocStack, LOC_STACK_SIZE, sizeof(Binding*));
+    give(StaticStack, STATIC_STACK_SIZE, sizeof(Binding*));
+    cl = nullptr;
+    cellMark = symBuiltin = nMark = iMark = nullptr;
+    symGlobal = symFunction = nullptr;
+    iArea = nullptr;
+    nArea = nullptr;
+    strArea = nullptr;
+    strAreaAddr = nullptr;
+    sv = fv = nullptr;
+    CellStack = nullptr;
+    LocStack = StaticStack = nullptr;
+    free(symbolHash);
+    symbolHash = nullptr;
+    symbolHashSize = 1u << 10;
+    curCl = curN = curI = curStr = curStrAddr = curSv = curFv = 0;
+    curCellStack = curLocStack = curStaticStack = 0;
+    NILCell = TCell = nullptr;
+}
+#endif
+
+// A collection that leaves a counter at or below the threshold has freed too
+// little: every further evaluation would collect again to free a cell or two,
+// for minutes on end, before the area runs out.  The area counts as
+// exhausted at once.
+void endIfCollectionFreedTooLittle() {
+    if (FreeCellSize <= GC_THRESHOLD) fatal("エラー: セル領域が一杯です。終了します。");
+    if (FreeNumberSize <= GC_THRESHOLD) fatal("エラー: 数値領域が一杯です。終了します。");
+    if (FreeIntSize <= GC_THRESHOLD) fatal("エラー: 整数領域が一杯です。終了します。");
 }
 
 // Zero-filled mark arrays already read as free; nothing to do.

@@ -30,16 +30,20 @@ int ReadEvalLoop() {
     return 1;
 }
 
+// A values list made circular (RPLACD on MULTIPLE-VALUE-LIST's result)
+// shows each of its values once, then "..." on a line of its own.
 void MultiPrintS(Cell* list) {
-    while (isCons(list)) {
+    bool cycle;
+    int32_t left = chainCells(list, &cycle);
+    for (; left > 0; --left, list = cdr(list)) {
         printS(car(list));
-        if (isCons(cdr(list))) {
+        if (left > 1 || cycle) {
             puts(" ;");
         } else {
             putchar('\n');
         }
-        list = cdr(list);
     }
+    if (cycle) puts("...");
 }
 
 void ReadEvalPrintLoop() {
@@ -50,8 +54,11 @@ void ReadEvalPrintLoop() {
             if (stdinEnded) return;
             continue;
         }
+        // A text that cannot be rewritten or read fails like a form whose
+        // evaluation fails: its message, then the next prompt.  Ending the
+        // session there would lose every definition for a typing slip.
         Cell* form = parseLineBuffer();
-        if (!form) return;
+        if (!form) continue;
         Cell* value = evalTopForm(form);
         trimStack();
         if (!value) continue;

@@ -1,0 +1,148 @@
+Circular structure made with RPLACA and RPLACD.  The printer writes every
+cell of a cdr cycle once and then " ..." before the closing bracket, and
+"..." for a list (or an array's contents) nested inside itself; a string
+whose contents run into a cycle ends in "...".  The built-ins that walk a
+whole list fail on a cycle instead of walking for ever.
+
+=== cycles in the cdr, in the car, and in both, on the terminal
+--- in
+(setq x (list 1 2 3))
+(rplacd (cdr (cdr x)) x)
+x
+(setq y (list 1 2))
+(rplaca y y)
+(setq z (list 1 2 3))
+(rplaca (cdr z) z)
+(rplacd (cdr (cdr z)) (cdr z))
+z
+(setq w (list 'a 'b))
+(rplaca (cdr w) (cdr w))
+(setq v (list 1 (list 2 3) 4))
+(rplacd (cdr (car (cdr v))) v)
+(rplacd (cdr (cdr v)) (cdr v))
+--- out
+[1](1 2 3)
+[2](3 1 2 ...)
+[3](1 2 3 ...)
+[4](1 2)
+[5](... 2)
+[6](1 2 3)
+[7]((1 ... 3) 3)
+[8](3 (1 ... 3 ...) ...)
+[9](1 ... 3 ...)
+[10](A B)
+[11](...)
+[12](1 (2 3) 4)
+[13](3 1 (2 3 1 ... 4) 4)
+[14](4 (2 3 1 ... 4 ...) ...)
+[15]
+=== cycles through an array's contents and a string's characters
+--- in
+(setq a (set-array (list 1 nil 7 8)))
+(rplacd (cdr (cdr (array-cdr a))) (cdr (array-cdr a)))
+a
+(setq b (set-array (list 1 nil 7 8)))
+(rplaca (cdr (array-cdr b)) b)
+b
+(list b b)
+(setq s (coerce (list #\a #\b) 'string))
+(rplacd (cdr (cdr (array-cdr s))) (cdr (array-cdr s)))
+s
+(princ s)
+--- out
+[1]#A(7 8) 
+[2](8 7 ...)
+[3]#A(7 8 ...) 
+[4]#A(7 8) 
+[5](#A... 8)
+[6]#A(... 8) 
+[7](#A(... 8) #A(... 8))
+[8]"ab"
+[9](#\b #\a ...)
+[10]"ab..."
+[11]ab..."ab..."
+[12]
+=== the same structures written to a file
+--- in
+(setq x (list 1 2 3))
+(rplacd (cdr (cdr x)) x)
+(setq y (list 1 2))
+(rplaca y y)
+(setq z (list 1 2 3))
+(rplaca (cdr z) z)
+(rplacd (cdr (cdr z)) (cdr z))
+(setq a (set-array (list 1 nil 7 8)))
+(rplacd (cdr (cdr (array-cdr a))) (cdr (array-cdr a)))
+(setq s (coerce (list #\a #\b) 'string))
+(rplacd (cdr (cdr (array-cdr s))) (cdr (array-cdr s)))
+(setq o (open "out" :direction :output))
+(print x o)
+(prin1 y o)
+(princ z o)
+(princ a o)
+(prin1 a o)
+(print s o)
+(princ s o)
+(close o)
+--- out
+[1](1 2 3)
+[2](3 1 2 ...)
+[3](1 2)
+[4](... 2)
+[5](1 2 3)
+[6]((1 ... 3) 3)
+[7](3 (1 ... 3 ...) ...)
+[8]#A(7 8) 
+[9](8 7 ...)
+[10]"ab"
+[11](#\b #\a ...)
+[12]1
+[13](1 2 3 ...)
+[14](... 2)
+[15](1 ... 3 ...)
+[16]#A(7 8 ...) 
+[17]エラー: 配列はファイルに出力できません
+#A(7 8 ...) 
+[18]"ab..."
+[19]"ab..."
+[20]T
+[21]
+--- expect-file out esc
+\r\n(1 2 3 ...) (... 2)(1 ... 3 ...)#A(7 8 ...) \r\n"ab..." ab...
+=== length, apply, splicing, coerce, string-equal and multiple values on a cycle
+--- in
+(setq x (list 1 2 3))
+(rplacd (cdr (cdr x)) x)
+(length x)
+(apply #'+ x)
+`(0 ,@x)
+(coerce x 'string)
+(setq s (coerce (list #\a #\b) 'string))
+(rplacd (cdr (cdr (array-cdr s))) (cdr (array-cdr s)))
+(length s)
+(coerce s 'list)
+(string-equal s s)
+(string-equal s "ab")
+(let ((v (values 1 2))) (let ((l (multiple-value-list v))) (rplacd (cdr l) l)) v)
+(gc)
+(length x)
+--- out
+[1](1 2 3)
+[2](3 1 2 ...)
+[3]エラー: 対象はリストか文字列でなくてはなりません。
+[4]エラー: APPLYの呼び出し方が間違っています
+[5]エラー: リストでないものは連結できません。
+[6]エラー: COERCE: 文法が間違っています。
+[7]"ab"
+[8](#\b #\a ...)
+[9]エラー: 配列が壊れています
+[10]エラー: COERCE: 文法が間違っています。
+[11]T
+[12]NIL
+[13]1 ;
+2 ;
+...
+[14]gc: 使用中のセル数は 1714 使用中の浮動小数点数の数は 1 使用中の整数の数は 13  
+T
+[15]エラー: 対象はリストか文字列でなくてはなりません。
+[16]

@@ -1,0 +1,50 @@
+Deep recursion and deep structure: what the native stack holds, and what
+must not need it.  Long lists and deep nesting are built with loops.
+
+=== a recursive function 200,000 calls deep
+--- in
+(defun d (n) (if (= n 0) 0 (1+ (d (- n 1)))))
+(d 200000)
+--- out
+[1]D
+[2]200000
+[3]
+=== equal and append1 recurse along a list of 100,000 elements
+--- in
+(setq l nil)
+(dotimes (i 100000) (setq l (cons i l)))
+(length l)
+(equal l (append1 l nil))
+(equal l (append1 l (list 1)))
+(length (append1 l l))
+--- out
+[1]NIL
+[2]NIL
+[3]100000
+[4]T
+[5]NIL
+[6]200000
+[7]
+=== a list nested 1,000,000 levels deep in its car is printed, collected and copied
+--- slow
+--- in
+(setq x nil)
+(dotimes (i 1000000) (setq x (list x)))
+x
+(gc)
+(defun depth (y) (let ((n 0)) (loop (if (atom y) (return n)) (setq y (car y)) (setq n (1+ n)))))
+(depth x)
+(length (setq y `(,@x)))
+(list (depth y) (eq (car x) (car y)))
+--- out esc
+[1]NIL
+[2]NIL
+[3]\{1000000:(}NIL\{1000000:)}
+[4]gc: 使用中のセル数は 1001701 使用中の浮動小数点数の数は 1 使用中の整数の数は 9  
+T
+[5]DEPTH
+[6]1000000
+[7]1
+[8]gc: 使用中のセル数は 2001754 使用中の浮動小数点数の数は 1 使用中の整数の数は 11 *
+(1000000 NIL)
+[9]

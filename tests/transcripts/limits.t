@@ -1,0 +1,112 @@
+Exhaustion of each area, table and stack.  The fatal ones print their
+message and end the program with status 1; the big inputs are made by loops.
+
+=== a form that keeps everything reachable ends the program once a collection frees too little
+--- slow
+--- in
+(setq x nil)
+(dotimes (i 4000000) (setq x (cons 1 x)))
+(car (quote (a)))
+--- out
+[1]NIL
+[2]gc: 使用中のセル数は 1600332 使用中の浮動小数点数の数は 1 使用中の整数の数は 12  
+gc: 使用中のセル数は 2399666 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 2799334 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 2999167 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3099084 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3149043 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3174022 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3186511 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3192756 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3195879 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3197440 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198220 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198611 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198806 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198903 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198952 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198977 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198989 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198995 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198998 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3198999 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3199000 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 3199001 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+エラー: セル領域が一杯です。終了します。
+
+--- status 1
+=== names fill the string area before the symbol directory
+--- in
+(setq o (open "names" :direction :output))
+(dotimes (i 60000) (princ "n" o) (princ i o) (terpri o))
+(close o)
+(setq s (open "names"))
+(loop (read s))
+(car '(a))
+--- out
+[1]1
+[2]NIL
+[3]T
+[4]1
+[5]エラー: ストリング領域が一杯です。終了します。
+
+--- status 1
+=== the 3,200th global variable record ends the program
+--- in
+(setq o (open "defs" :direction :output))
+(dotimes (i 3300) (princ "(setq v" o) (princ i o) (princ " 1)" o) (terpri o))
+(close o)
+(load "defs")
+(car '(a))
+--- out
+[1]1
+[2]NIL
+[3]T
+[4]エラー: グローバル変数領域が不足しています。終了します。
+
+--- status 1
+=== the 3,200th function table entry ends the program
+--- in
+(setq o (open "defs" :direction :output))
+(dotimes (i 3300) (princ "(defun f" o) (princ i o) (princ " () 1)" o) (terpri o))
+(close o)
+(load "defs")
+(car '(a))
+--- out
+[1]1
+[2]NIL
+[3]T
+[4]エラー: 関数領域が一杯になりました。終了します。
+
+--- status 1
+=== LET returning closures in a loop fills the static stack
+--- in
+(dotimes (i 20000) (let ((x i)) (function (lambda () x))))
+(car '(a))
+--- out
+[1]エラー: スタティックスタックが一杯です。終了します
+
+--- status 1
+=== a computation that allocates over 30 million cells while keeping little runs to completion
+--- slow
+--- in
+(setq s "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij")
+(length s)
+(dotimes (i 100000) (coerce s 'list))
+(car '(a))
+--- out
+[1]"abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij"
+[2]300
+[3]gc: 使用中のセル数は 2347 使用中の浮動小数点数の数は 1 使用中の整数の数は 12  
+gc: 使用中のセル数は 2347 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 2347 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 2347 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 2347 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 2347 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 2347 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 2347 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+gc: 使用中のセル数は 2347 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 *
+NIL
+[4]A
+[5]
+--- status 0
