@@ -2,9 +2,13 @@
 #   make run    build and start the interpreter
 #   make test   build and run every test, plain and under the sanitizers
 #   make bench  build and run the benchmarks
+#   make fuzz   build the fuzzing harness and fuzz for FUZZ_SECONDS (180)
+#   make valgrind  run the transcript cases under valgrind
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 180
+FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: all build run test test-plain test-sanitize bench clean
+.PHONY: all build run test test-plain test-sanitize bench clean fuzz fuzz-build valgrind
 
 all: build
 
@@ -29,5 +33,32 @@ bench: build
 	@cmake --build build -j $(JOBS) --target bench
 	@./bench/run.sh build
 
+# libFuzzer over the whole pipeline, from typed text to printed value.  The
+# corpus grows in build-fuzz/corpus from the transcript cases' inputs and the
+# seeds; inputs that make it fail land in build-fuzz/crashes.  Copy each one
+# into tests/fuzz/regressions once it is fixed.
+fuzz-build:
+	@cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+
+fuzz: build fuzz-build
+	@mkdir -p build-fuzz/corpus build-fuzz/seeds build-fuzz/crashes
+	@./build/tests/transcript_runner --extract-inputs build-fuzz/seeds tests/transcripts/*.t
+	@cp tests/fuzz/seeds/* build-fuzz/seeds/
+	@find tests/fuzz/regressions -type f ! -name '.*' -exec cp {} build-fuzz/seeds/ \;
+	cd build-fuzz && $(CURDIR)/build-fuzz/tanpopo_fuzz -max_total_time=$(FUZZ_SECONDS) -jobs=$(FUZZ_JOBS) \
+	  -workers=$(FUZZ_JOBS) -max_len=20480 -timeout=120 -rss_limit_mb=8192 -print_final_stats=1 \
+	  -dict=$(CURDIR)/tests/fuzz/tanpopo.dict -artifact_prefix=$(CURDIR)/build-fuzz/crashes/ \
+	  $(CURDIR)/build-fuzz/corpus $(CURDIR)/build-fuzz/seeds
+	@tests/fuzz/check_crashes.sh build-fuzz/crashes
+
+# The transcript cases with the program under valgrind: no invalid access and
+# no definite leak.  Cases marked native-only are skipped.
+VALGRIND = valgrind --quiet --error-exitcode=99 --leak-check=full \
+  --errors-for-leak-kinds=definite --show-leak-kinds=definite
+valgrind: build
+	@ls tests/transcripts/*.t | xargs -P $(JOBS) -I{} \
+	  ./build/tests/transcript_runner build/tanpopo {} --wrap "$(VALGRIND)"
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -1,6 +1,16 @@
 // transcript_runner.cpp - runs transcript cases against the interpreter.
 //
-// Usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE]
+// Usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE] [--wrap "COMMAND ..."]
+//        transcript_runner PROGRAM --inputs DIR...
+//        transcript_runner --extract-inputs DIR FILE.t...
+//
+// --wrap runs the program under the given command (valgrind, for example),
+// skips the cases marked native-only and allows each case twenty times its
+// time.
+// --inputs feeds every file of the directories to the program as typed text
+// and only asks that it end by itself, with status 0 or 1 and nothing on
+// standard error.  --extract-inputs writes the typed text of every case into
+// the directory, one file per case (a seed corpus for fuzzing).
 //
 // A transcript file is a list of cases.  Lines before the first case are
 // comments.  A case starts with "=== name" and holds sections, each
@@ -15,17 +25,21 @@
 //   --- expect-file NAME [esc]  the exact bytes a file must hold afterwards
 //   --- env NAME=VALUE       an environment variable for the program
 //   --- timeout SECONDS      how long the program may run (default 120)
+//   --- native-only [REASON] skipped under --wrap (too slow there, or the
+//                            wrapper computes differently)
 //
 // A section's text is its lines joined by line feeds (the line feed before
 // the next header is not part of it).  With esc, the text understands \n \r
 // \t \0 \\ \xHH and \{N:text} (text repeated N times; write } as \x7d).
 // Standard error must stay empty.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -216,7 +230,8 @@ struct Result {
     std::string out, err;
 };
 
-Result runProgram(const std::string& program, const std::string& dir, const std::string& input,
+Result runProgram(const std::vector<std::string>& command, const std::string& dir,
+                  const std::string& input,
                   const std::vector<std::pair<std::string, std::string>>& env, int timeout) {
     std::string inPath = dir + "/.stdin", outPath = dir + "/.stdout", errPath = dir + "/.stderr";
     writeAll(inPath, input);
@@ -231,7 +246,10 @@ Result runProgram(const std::string& program, const std::string& dir, const std:
         dup2(out, 1);
         dup2(err, 2);
         for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
@@ -265,36 +283,121 @@ void removeTree(const std::string& dir) {
     if (std::system(command.c_str()) != 0) std::cerr << "could not remove " << dir << "\n";
 }
 
+std::string makeCaseDir() {
+    const char* tmp = getenv("TMPDIR");
+    std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/tanpopo-case-XXXXXX";
+    std::vector<char> tmpl(base.begin(), base.end());
+    tmpl.push_back('\0');
+    if (!mkdtemp(tmpl.data())) {
+        std::cerr << "mkdtemp failed: " << strerror(errno) << "\n";
+        std::exit(2);
+    }
+    return tmpl.data();
+}
+
+std::string absolute(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    char cwd[4096];
+    return getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path;
+}
+
+std::string baseName(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string caseInput(const Case& c) {
+    for (const Section& s : c.sections) {
+        if (s.kind == "in") return hasWord(s, "noeol") ? s.text : s.text + '\n';
+    }
+    return "";
+}
+
+int extractInputs(const std::string& dir, const std::vector<std::string>& files) {
+    int count = 0;
+    for (const std::string& file : files) {
+        int n = 0;
+        for (const Case& c : parseFile(file)) {
+            writeAll(dir + "/" + baseName(file) + "-" + std::to_string(++n), caseInput(c));
+            ++count;
+        }
+    }
+    std::cout << count << " inputs written to " << dir << "\n";
+    return 0;
+}
+
+// Every file of the directories as typed text: the program must end by
+// itself with status 0 or 1, without a signal and with nothing on standard
+// error.
+int runInputs(const std::string& program, const std::vector<std::string>& dirs) {
+    int total = 0, failures = 0;
+    for (const std::string& d : dirs) {
+        DIR* dir = opendir(d.c_str());
+        if (!dir) {
+            std::cerr << "cannot read " << d << "\n";
+            return 2;
+        }
+        std::vector<std::string> names;
+        while (dirent* e = readdir(dir)) {
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        }
+        closedir(dir);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            std::string work = makeCaseDir();
+            Result r = runProgram({program}, work, readAll(d + "/" + name), {}, 60);
+            ++total;
+            std::ostringstream problems;
+            if (r.timedOut) problems << "  timed out\n";
+            if (r.status != 0 && r.status != 1) problems << "  exit status " << r.status << "\n";
+            if (!r.err.empty()) problems << "  standard error:\n" << visible(r.err, 0, 4000) << "\n";
+            if (!problems.str().empty()) {
+                ++failures;
+                std::cout << "FAIL " << d << "/" << name << "\n" << problems.str();
+            }
+            removeTree(work);
+        }
+    }
+    std::cout << (total - failures) << " of " << total << " inputs passed\n";
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--extract-inputs") {
+        return extractInputs(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    }
+    if (argc >= 4 && std::string(argv[2]) == "--inputs") {
+        return runInputs(absolute(argv[1]), std::vector<std::string>(argv + 3, argv + argc));
+    }
     if (argc < 3) {
-        std::cerr << "usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE]\n";
+        std::cerr << "usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE] [--wrap CMD]\n";
         return 2;
     }
-    std::string program = argv[1];
-    if (program[0] != '/') {
-        char cwd[4096];
-        if (getcwd(cwd, sizeof cwd)) program = std::string(cwd) + "/" + program;
-    }
+    std::string program = absolute(argv[1]);
     std::string file = argv[2];
     std::string bannerFirst = "tanpopo Kotorin for Linux vesion1.02";
+    std::vector<std::string> wrapper;
     for (int i = 3; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--banner") bannerFirst = argv[i + 1];
+        if (std::string(argv[i]) == "--wrap") wrapper = splitWords(argv[i + 1]);
     }
-    const char* tmp = getenv("TMPDIR");
-    std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/tanpopo-case-XXXXXX";
+    std::vector<std::string> command = wrapper;
+    command.push_back(program);
 
     std::vector<Case> cases = parseFile(file);
-    int failures = 0;
+    int failures = 0, skipped = 0;
     for (const Case& c : cases) {
-        std::vector<char> tmpl(base.begin(), base.end());
-        tmpl.push_back('\0');
-        if (!mkdtemp(tmpl.data())) {
-            std::cerr << "mkdtemp failed: " << strerror(errno) << "\n";
-            return 2;
+        bool nativeOnly = false;
+        for (const Section& s : c.sections) nativeOnly = nativeOnly || s.kind == "native-only";
+        if (nativeOnly && !wrapper.empty()) {
+            ++skipped;
+            continue;
         }
-        std::string dir = tmpl.data();
+        std::string dir = makeCaseDir();
         std::string input, expectedOut;
         bool haveOut = false, raw = false;
         int expectedStatus = 0, timeout = 120;
@@ -321,7 +424,8 @@ int main(int argc, char** argv) {
                 expectFiles.emplace_back(s.words[0], s.text);
             }
         }
-        Result r = runProgram(program, dir, input, env, timeout);
+        if (!wrapper.empty()) timeout *= 20;
+        Result r = runProgram(command, dir, input, env, timeout);
         std::ostringstream problems;
         std::string out = r.out;
         if (!raw) {
@@ -359,7 +463,9 @@ int main(int argc, char** argv) {
         }
         removeTree(dir);
     }
-    std::cout << (cases.size() - failures) << " of " << cases.size() << " cases passed in " << file
-              << "\n";
+    std::cout << (cases.size() - skipped - failures) << " of " << cases.size() << " cases passed in "
+              << file;
+    if (skipped) std::cout << " (" << skipped << " native-only skipped)";
+    std::cout << "\n";
     return failures == 0 ? 0 : 1;
 }

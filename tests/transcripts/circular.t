@@ -4,7 +4,7 @@ cell of a cdr cycle once and then " ..." before the closing bracket, and
 whose contents run into a cycle ends in "...".  The built-ins that walk a
 whole list fail on a cycle instead of walking for ever.
 
-=== cycles in the cdr, in the car, and in both, on the terminal
+=== cycles in the cdr, in the car, in both, through arrays and strings, on the terminal and to a file
 --- in
 (setq x (list 1 2 3))
 (rplacd (cdr (cdr x)) x)
@@ -20,6 +20,26 @@ z
 (setq v (list 1 (list 2 3) 4))
 (rplacd (cdr (car (cdr v))) v)
 (rplacd (cdr (cdr v)) (cdr v))
+(setq a (set-array (list 1 nil 7 8)))
+(rplacd (cdr (cdr (array-cdr a))) (cdr (array-cdr a)))
+a
+(setq b (set-array (list 1 nil 7 8)))
+(rplaca (cdr (array-cdr b)) b)
+b
+(list b b)
+(setq s (coerce (list #\a #\b) 'string))
+(rplacd (cdr (cdr (array-cdr s))) (cdr (array-cdr s)))
+s
+(princ s)
+(setq o (open "out" :direction :output))
+(print x o)
+(prin1 y o)
+(princ z o)
+(princ a o)
+(prin1 a o)
+(print s o)
+(princ s o)
+(close o)
 --- out
 [1](1 2 3)
 [2](3 1 2 ...)
@@ -35,78 +55,28 @@ z
 [12](1 (2 3) 4)
 [13](3 1 (2 3 1 ... 4) 4)
 [14](4 (2 3 1 ... 4 ...) ...)
-[15]
-=== cycles through an array's contents and a string's characters
---- in
-(setq a (set-array (list 1 nil 7 8)))
-(rplacd (cdr (cdr (array-cdr a))) (cdr (array-cdr a)))
-a
-(setq b (set-array (list 1 nil 7 8)))
-(rplaca (cdr (array-cdr b)) b)
-b
-(list b b)
-(setq s (coerce (list #\a #\b) 'string))
-(rplacd (cdr (cdr (array-cdr s))) (cdr (array-cdr s)))
-s
-(princ s)
---- out
-[1]#A(7 8) 
-[2](8 7 ...)
-[3]#A(7 8 ...) 
-[4]#A(7 8) 
-[5](#A... 8)
-[6]#A(... 8) 
-[7](#A(... 8) #A(... 8))
-[8]"ab"
-[9](#\b #\a ...)
-[10]"ab..."
-[11]ab..."ab..."
-[12]
-=== the same structures written to a file
---- in
-(setq x (list 1 2 3))
-(rplacd (cdr (cdr x)) x)
-(setq y (list 1 2))
-(rplaca y y)
-(setq z (list 1 2 3))
-(rplaca (cdr z) z)
-(rplacd (cdr (cdr z)) (cdr z))
-(setq a (set-array (list 1 nil 7 8)))
-(rplacd (cdr (cdr (array-cdr a))) (cdr (array-cdr a)))
-(setq s (coerce (list #\a #\b) 'string))
-(rplacd (cdr (cdr (array-cdr s))) (cdr (array-cdr s)))
-(setq o (open "out" :direction :output))
-(print x o)
-(prin1 y o)
-(princ z o)
-(princ a o)
-(prin1 a o)
-(print s o)
-(princ s o)
-(close o)
---- out
-[1](1 2 3)
-[2](3 1 2 ...)
-[3](1 2)
-[4](... 2)
-[5](1 2 3)
-[6]((1 ... 3) 3)
-[7](3 (1 ... 3 ...) ...)
-[8]#A(7 8) 
-[9](8 7 ...)
-[10]"ab"
-[11](#\b #\a ...)
-[12]1
-[13](1 2 3 ...)
-[14](... 2)
-[15](1 ... 3 ...)
-[16]#A(7 8 ...) 
-[17]エラー: 配列はファイルに出力できません
+[15]#A(7 8) 
+[16](8 7 ...)
+[17]#A(7 8 ...) 
+[18]#A(7 8) 
+[19](#A... 8)
+[20]#A(... 8) 
+[21](#A(... 8) #A(... 8))
+[22]"ab"
+[23](#\b #\a ...)
+[24]"ab..."
+[25]ab..."ab..."
+[26]1
+[27](1 2 3 ...)
+[28](... 2)
+[29](1 ... 3 ...)
+[30]#A(7 8 ...) 
+[31]エラー: 配列はファイルに出力できません
 #A(7 8 ...) 
-[18]"ab..."
-[19]"ab..."
-[20]T
-[21]
+[32]"ab..."
+[33]"ab..."
+[34]T
+[35]
 --- expect-file out esc
 \r\n(1 2 3 ...) (... 2)(1 ... 3 ...)#A(7 8 ...) \r\n"ab..." ab...
 === length, apply, splicing, coerce, string-equal and multiple values on a cycle

@@ -26,7 +26,7 @@ must not need it.  Long lists and deep nesting are built with loops.
 [6]200000
 [7]
 === a list nested 1,000,000 levels deep in its car is printed, collected and copied
---- slow
+--- native-only slow under valgrind
 --- in
 (setq x nil)
 (dotimes (i 1000000) (setq x (list x)))

@@ -2,7 +2,7 @@ Exhaustion of each area, table and stack.  The fatal ones print their
 message and end the program with status 1; the big inputs are made by loops.
 
 === a form that keeps everything reachable ends the program once a collection frees too little
---- slow
+--- native-only slow under valgrind
 --- in
 (setq x nil)
 (dotimes (i 4000000) (setq x (cons 1 x)))
@@ -88,7 +88,7 @@ gc: 使用中のセル数は 3199001 使用中の浮動小数点数の数は 1 �
 
 --- status 1
 === a computation that allocates over 30 million cells while keeping little runs to completion
---- slow
+--- native-only slow under valgrind
 --- in
 (setq s "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij")
 (length s)

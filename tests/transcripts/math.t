@@ -143,6 +143,7 @@ EVENP and FLOOR, with their exact cases, library values and messages.
 [13]エラー: 整数値がオーバーフローしました
 [14]
 === EXPT with floats
+--- native-only valgrind computes long double in double precision
 --- in
 (expt 2.0 3)
 (expt 2.0 0.5)

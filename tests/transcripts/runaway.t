@@ -4,7 +4,7 @@ variables of the session stay.  One that allocates at every level fails once
 a collection leaves storage nearly exhausted, before storage runs out.
 
 === a runaway function call, with and without allocation at every level
---- slow
+--- native-only slow under valgrind
 --- in
 (setq g 5)
 (defun d (n) (if (= n 0) 0 (1+ (d (- n 1)))))
@@ -27,7 +27,7 @@ a collection leaves storage nearly exhausted, before storage runs out.
 [8](5 10)
 [9]
 === a runaway macro expansion, in the expansion and in the expander
---- slow
+--- native-only slow under valgrind
 --- in
 (setq g 5)
 (defun d (n) (if (= n 0) 0 (1+ (d (- n 1)))))

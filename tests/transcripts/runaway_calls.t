@@ -2,7 +2,7 @@ A runaway recursion through FUNCALL, APPLY and closures fails its form like
 a direct one, and the session goes on.
 
 === runaway recursion through a closure, funcall and apply
---- slow
+--- native-only slow under valgrind
 --- in
 (setq g 5)
 (defun d (n) (if (= n 0) 0 (1+ (d (- n 1)))))
