@@ -6,10 +6,11 @@
 // with SetOrgLoc when they end.
 #include "core/core.h"
 
+// A cdr chain that runs into a cycle counts each of its cells once, so that
+// the walks bounded by this count (parameter and binding lists) end.
 int32_t tlength(const Cell* c) {
-    int32_t n = 0;
-    for (; c->kind == 'l'; c = cdr(c)) ++n;
-    return n;
+    bool cycle;
+    return chainCells(c, &cycle);
 }
 
 // Brent's method finds the cycle's length; a second walk finds where it

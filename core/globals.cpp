@@ -142,7 +142,8 @@ int CheckFunc(Cell* tail) {
     if (!isCons(rest)) return 0;
     Cell* params = car(rest);
     if (params != NILCell && !isCons(params)) return 0;
-    for (Cell* p = params; isCons(p); p = cdr(p)) {
+    Cell* p = params;
+    for (int32_t n = tlength(params); n > 0; --n, p = cdr(p)) {
         if (!isVariableName(car(p))) return 0;
     }
     return 1;

@@ -60,8 +60,10 @@ Cell* tor(Cell* forms, Scope sc) {
     return NILCell;
 }
 
+// Each cell of a body made circular is looked at once.
 Cell* tmember(Cell* label, Cell* body) {
-    for (Cell* b = body; isCons(b); b = cdr(b)) {
+    Cell* b = body;
+    for (int32_t n = tlength(body); n > 0; --n, b = cdr(b)) {
         if (car(b) == label) return b;
     }
     return NILCell;

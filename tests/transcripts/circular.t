@@ -79,7 +79,7 @@ s
 [35]
 --- expect-file out esc
 \r\n(1 2 3 ...) (... 2)(1 ... 3 ...)#A(7 8 ...) \r\n"ab..." ab...
-=== length, apply, splicing, coerce, string-equal and multiple values on a cycle
+=== length, apply, splicing, coerce, string-equal, multiple values, parameter and binding lists and GO on a cycle
 --- in
 (setq x (list 1 2 3))
 (rplacd (cdr (cdr x)) x)
@@ -96,6 +96,16 @@ s
 (let ((v (values 1 2))) (let ((l (multiple-value-list v))) (rplacd (cdr l) l)) v)
 (gc)
 (length x)
+(setq ps (list 'a 'b))
+(rplacd (cdr ps) ps)
+(eval (list 'defun 'cf ps 'a))
+(cf 1 2)
+(setq bs (list (list 'x 1)))
+(rplacd bs bs)
+(eval (list 'let bs 'x))
+(setq body (list '(go nowhere) 'tag))
+(rplacd (cdr body) body)
+(eval (cons 'prog (cons nil body)))
 --- out
 [1](1 2 3)
 [2](3 1 2 ...)
@@ -115,4 +125,14 @@ s
 [14]gc: 使用中のセル数は 1714 使用中の浮動小数点数の数は 1 使用中の整数の数は 13  
 T
 [15]エラー: 対象はリストか文字列でなくてはなりません。
-[16]
+[16](A B)
+[17](B A ...)
+[18]CF
+[19]エラー: 引数の数が違います
+[20]((X 1))
+[21]((X 1) ...)
+[22]1
+[23]((GO NOWHERE) TAG)
+[24](TAG (GO NOWHERE) ...)
+[25]エラー: ラベルが見つかりません。
+[26]
