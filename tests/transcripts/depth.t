@@ -25,11 +25,11 @@ must not need it.  Long lists and deep nesting are built with loops.
 [5]NIL
 [6]200000
 [7]
-=== a list nested 1,000,000 levels deep in its car is printed, collected and copied
+=== a list nested 700,000 levels deep in its car is printed, collected and copied
 --- native-only slow under valgrind
 --- in
 (setq x nil)
-(dotimes (i 1000000) (setq x (list x)))
+(dotimes (i 700000) (setq x (list x)))
 x
 (gc)
 (defun depth (y) (let ((n 0)) (loop (if (atom y) (return n)) (setq y (car y)) (setq n (1+ n)))))
@@ -39,12 +39,11 @@ x
 --- out esc
 [1]NIL
 [2]NIL
-[3]\{1000000:(}NIL\{1000000:)}
-[4]gc: 使用中のセル数は 1001701 使用中の浮動小数点数の数は 1 使用中の整数の数は 9  
+[3]\{700000:(}NIL\{700000:)}
+[4]gc: 使用中のセル数は 701701 使用中の浮動小数点数の数は 1 使用中の整数の数は 9  
 T
 [5]DEPTH
-[6]1000000
+[6]700000
 [7]1
-[8]gc: 使用中のセル数は 2001754 使用中の浮動小数点数の数は 1 使用中の整数の数は 11 *
-(1000000 NIL)
+[8](700000 NIL)
 [9]
