@@ -46,6 +46,30 @@ x
 [4]エラー: 文法エラー
 [5]エラー: 文法エラー
 [6]
+=== a head that names neither a built-in nor a function
+--- in
+(foo 1)
+(foo (print 1))
+(setq v (quote (lambda (x) x)))
+(v 1)
+(defvar w 5)
+(w)
+--- out
+[1]エラー: 未定義の関数またはマクロです
+[2]エラー: 未定義の関数またはマクロです
+[3](LAMBDA (X) X)
+[4]エラー: 未定義の関数またはマクロです
+[5]W
+[6]エラー: 未定義の関数またはマクロです
+[7]
+=== a failed argument of MINUSP is passed up at once
+--- in
+(minusp (car 5))
+(minusp)
+--- out
+[1]エラー: 文法エラー
+[2]エラー: 文法エラー
+[3]
 === QUOTE
 --- in
 (quote)
