@@ -265,6 +265,23 @@ TEST(Collector, SearchPassesTheLastCell) {
     GetToEndCell = savedWrap;
 }
 
+// An evaluation collects on entry when any free counter is 999 or less.
+TEST(Collector, EvaluationCollectsAt999) {
+    int32_t* counters[] = {&FreeCellSize, &FreeNumberSize, &FreeIntSize};
+    for (int32_t* counter : counters) {
+        collect();
+        int32_t real = *counter;
+        *counter = 1000;
+        EXPECT_EQ(stdoutOf([] { eval(TCell, TOP_SCOPE); }), "");
+        EXPECT_EQ(*counter, 1000);
+        *counter = 999;
+        std::string out = stdoutOf([] { eval(newIntCell(1), TOP_SCOPE); });
+        EXPECT_EQ(out.rfind("gc: ", 0), 0u) << out;
+        EXPECT_GT(*counter, 999);
+        EXPECT_LE(*counter, real);
+    }
+}
+
 // With every cell but the last in use the free counter reads 1, yet the
 // next allocation ends the program.  The same holds for both slot areas.
 void exhaust(uint8_t* marks, int32_t size, int32_t* counter, void (*allocate)()) {
