@@ -19,6 +19,7 @@ T
 T
 [3]
 === CONS takes its cell before evaluating its arguments, and protects it
+The form's five cells replace the (GC) cell, plus the new cons.
 --- in
 (cons (gc) 1)
 --- out esc
@@ -26,6 +27,7 @@ T
 (T . 1)
 [2]
 === global variables and definitions are roots; replaced values are reclaimed
+F is a new symbol; the definition of F is first ((A) (CAR A)), then (NIL 1).
 --- in
 (setq x (quote (a b c)))
 (gc)
@@ -55,6 +57,7 @@ T
 T
 [11]
 === failures pop their protection frames: nothing they held stays alive
+The one cell more than at start-up is the new symbol ZZ.
 --- in
 (cons (car 5) 1)
 (cons 1 (car 5))

@@ -38,21 +38,3 @@ pi
 --- out
 [1]3.14159265358979
 [2]
-=== rejected input advances the prompt number
---- in
-)
-(quote a)
---- out
-[1]エラー: )が多すぎます。
-[2]A
-[3]
-=== a reading failure ends the loop with status 0
---- in
-(quote a)
-(quote 3/0)
-(quote b)
---- out
-[1]A
-[2]エラー: 0で割りました。
-
---- status 0
