@@ -56,6 +56,29 @@ T
 [10]gc: 使用中のセル数は 1715 使用中の浮動小数点数の数は 2 使用中の整数の数は 13 \x20
 T
 [11]
+=== a circular list built with RPLACD is marked once
+--- in
+(setq x (list 1 2 3))
+(car (rplacd (cdr (cdr x)) x))
+(gc)
+--- out esc
+[1](1 2 3)
+[2]3
+[3]gc: 使用中のセル数は 1706 使用中の浮動小数点数の数は 1 使用中の整数の数は 12 \x20
+T
+[4]
+=== multiple values held by a variable survive a collection
+The form's 21 cells, the values list of 3 and the cell VALUES yields are kept
+while the LET runs; nothing of them afterwards.
+--- in
+(let ((x (values 1 2.5 "s"))) (gc) (multiple-value-list x))
+(gc)
+--- out esc
+[1]gc: 使用中のセル数は 1724 使用中の浮動小数点数の数は 2 使用中の整数の数は 11 \x20
+(1 2.5 "s")
+[2]gc: 使用中のセル数は 1700 使用中の浮動小数点数の数は 1 使用中の整数の数は 9 \x20
+T
+[3]
 === failures pop their protection frames: nothing they held stays alive
 The one cell more than at start-up is the new symbol ZZ.
 --- in

@@ -122,6 +122,32 @@ T
 [13](QUOTE X)(QUOTE X)
 [14](A . )(A . )
 [15]
+=== circular structures are cut where they start to repeat
+--- in
+(setq x (list 1 2 3))
+(rplacd (cdr (cdr x)) x)
+(prin1 x)
+(princ x)
+(setq z (list 1 2 3))
+(rplacd (cdr z) (cdr z))
+z
+(setq y (list 1 2))
+(rplaca y y)
+(setq w (list (quote a)))
+(rplaca w (list w w))
+--- out
+[1](1 2 3)
+[2](3 1 2 ...)
+[3](1 2 3 ...)(1 2 3 ...)
+[4](1 2 3 ...)(1 2 3 ...)
+[5](1 2 3)
+[6](2 ...)
+[7](1 2 ...)
+[8](1 2)
+[9](... 2)
+[10](A)
+[11]((... ...))
+[12]
 === numbers; floats are read and written in extended precision
 --- in
 (prin1 1.0)
