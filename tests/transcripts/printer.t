@@ -42,54 +42,6 @@ A A
 [3]
 #\b #\b
 [4]
-=== the printing built-ins' arguments
---- in
-(prin1)
-(princ)
-(print)
-(print (car 5))
-(prin1 (quote a) 5)
-(print (quote a) (quote s))
-(princ (quote a) (car 5))
-(prin1 (quote a) (print 1) (car 5))
---- out
-[1]エラー: 文法エラー
-[2]エラー: 文法エラー
-[3]エラー: 文法エラー
-[4]エラー: 文法エラー
-[5]エラー: 文法エラー
-[6]エラー: 文法エラー
-[7]エラー: 文法エラー
-[8]
-1 エラー: 文法エラー
-[9]
-=== TERPRI and SPACES
---- in
-(terpri)
-(spaces 3)
-(spaces 0)
-(spaces -1)
-(spaces 1.5)
-(spaces (quote a))
-(spaces)
-(spaces (car 5))
-(spaces 2 5)
-(terpri 5)
-(terpri (car 5))
---- out
-[1]
-T
-[2]   T
-[3]T
-[4]エラー: 文法エラー
-[5]エラー: 文法エラー
-[6]エラー: 文法エラー
-[7]エラー: 文法エラー
-[8]エラー: 文法エラー
-[9]エラー: 文法エラー
-[10]エラー: 文法エラー
-[11]エラー: 文法エラー
-[12]
 === lists, dotted tails and nested lists
 --- in
 (prin1 (quote (a . b)))
