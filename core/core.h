@@ -276,6 +276,7 @@ inline int32_t moveMark(int32_t mark, int32_t n) {
 void SetKeyword();
 int CheckFunc(Cell* tail);
 Cell* syntaxError();        // "エラー: 文法エラー", null
+Cell* grammarError();       // "エラー: 文法が違います。", null
 
 int32_t getSymVal(const Cell* symbol);
 int32_t getSymVal2(Cell* symbol);
