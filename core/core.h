@@ -405,7 +405,10 @@ Cell* readLineForm(Cell* form, Scope sc);   // (READ-LINE [stream]), from eval
 // ---------------------------------------------------------------------------
 extern const char* const ReadEvalData[];
 extern const int ReadEvalDataCount;
-int ReadEvalLoop();
+int ReadEvalLoop();          // the prelude, ReadEvalData
+// Reads and evaluates each text of the table in order, without printing;
+// 0 at the first text that fails to be rewritten, parsed or evaluated.
+int ReadEvalLoop(const char* const* table, int count);
 void ReadEvalPrintLoop();
 void MultiPrintS(Cell* list);
 int tanpopoMain();          // start-up and the loop; the exit status
