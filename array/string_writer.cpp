@@ -5,7 +5,10 @@ namespace {
 
 // Writes the characters of the contents list, stopping silently at the
 // first element that is not a character; yields whether the end was reached.
+// A one-byte character that follows a lead byte is written unescaped: the
+// reader takes it with the lead byte, as the second byte of a pair.
 bool writeCharacters(Cell* contents, FILE* out, bool escape) {
+    bool afterLead = false;
     for (Cell* e = contents; isCons(e); e = cdr(e)) {
         Cell* c = car(e);
         if (c->kind != 'm') return false;
@@ -13,10 +16,13 @@ bool writeCharacters(Cell* contents, FILE* out, bool escape) {
         if (hasSecondByte(c)) {
             fputc(b, out);
             fputc(charByte2(c), out);
+            afterLead = false;
             continue;
         }
-        if (escape && (b == '"' || b == '\\')) fputc('\\', out);
+        if (escape && !afterLead && (b == '"' || b == '\\')) fputc('\\', out);
         fputc(b, out);
+        char byte = static_cast<char>(b);
+        afterLead = !afterLead && isKanji(&byte);
     }
     return true;
 }
