@@ -6,17 +6,19 @@ while string literals still hold one character per byte.
 === a character literal of two bytes reads and prints back whole
 --- in esc
 #\\\x82\xa0
-(list #\\\x82\xa0 #\\a #\\\x82\x29 #\\\x82\x22 1)
+(list #\\\x82\xa0 #\\a #\\ab #\\\x82\x29 #\\\x82\x22 #\\\x82' 1)
+(cons 1 #\\\x82\xa0)
 (princ #\\\x82\xa0)
 (characterp #\\\x95\x5c)
 #\\\x82\x61
 --- out esc
 [1]#\\\x82\xa0
-[2](#\\\x82\xa0 #\\a #\\\x82) #\\\x82" 1)
-[3]\x82\xa0#\\\x82\xa0
-[4]T
-[5]#\\\x82a
-[6]
+[2](#\\\x82\xa0 #\\a #\\a #\\\x82) #\\\x82" #\\\x82' 1)
+[3](1 . #\\\x82\xa0)
+[4]\x82\xa0#\\\x82\xa0
+[5]T
+[6]#\\\x82a
+[7]
 === normalisation leaves the byte after a lead byte alone
 --- in esc
 (quote ab\x82\x61cd)
@@ -33,12 +35,14 @@ while string literals still hold one character per byte.
 --- in esc
 (quote (x\x82'y x\x81`y x\x82,y x\x81@y))
 (length '(x\x82'y x\x81`y x\x82,y x\x81@y))
+(list 'x\x82)y '(a\x82) b) `(x\x82,y ,(car '(z))))
 '(a\x81@b . c)
 --- out esc
 [1](X\x82'Y X\x81`Y X\x82,Y X\x81@Y)
 [2]4
-[3](A\x81@B . C)
-[4]
+[3](X\x82)Y (A\x82) B) (X\x82,Y Z))
+[4](A\x81@B . C)
+[5]
 === a second byte is never a bracket, a quote or a backslash
 --- in esc
 (quote (a\x82(b))
@@ -128,15 +132,27 @@ NIL
 [6]"" ;
 T
 [7]
-=== a string printed readably reads back the same
+=== printed to a stream, a string reads back the same and a character keeps both bytes
 --- in esc
 (setq s "\x95\x5c\\"\x82\x22")
 (with-open-file (o "s.txt" :direction :output) (prin1 s o))
 (with-open-file (i "s.txt") (string-equal s (read i)))
+(with-open-file (o "c.txt" :direction :output) (prin1 #\\\x82\xa0 o) (princ #\\\x82\xa2 o) (prin1 (coerce (list #\\\x82\xa0) 'string) o))
 --- expect-file s.txt esc
 "\x95\x5c\\"\x82""
+--- expect-file c.txt esc
+#\\\x82\xa0\x82\xa2"\x82\xa0"
 --- out esc
 [1]"\x95\\\\"\x82""
 [2]"\x95\\\\"\x82""
 [3]T
-[4]
+[4]"\x82\xa0"
+[5]
+=== a path takes both bytes of a two-byte character
+--- in esc
+(with-open-file (o (coerce (list #\\\x82\xa0) 'string) :direction :output) (print 'inside o))
+(with-open-file (i "\x82\xa0") (read i))
+--- out esc
+[1]INSIDE
+[2]INSIDE
+[3]
