@@ -1,6 +1,11 @@
 // transcript_runner.cpp - runs transcript cases against the interpreter.
 //
 // Usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE]
+//        transcript_runner PROGRAM --example NAME.lisp NAME.out [--banner FIRST-LINE]
+//
+// The second form runs one program: NAME.lisp is typed on standard input
+// as it is, and NAME.out holds the exact output after the banner's two
+// lines, followed by one line feed (the end of the file's last line).
 //
 // A transcript file is a list of cases.  Lines before the first case are
 // comments.  A case starts with "=== name" and holds sections, each
@@ -172,6 +177,22 @@ std::string readAll(const std::string& path) {
     return out.str();
 }
 
+// The one case of an example program and its expected output.
+std::vector<Case> exampleCase(const std::string& program, const std::string& expected) {
+    for (const std::string& path : {program, expected}) {
+        if (!std::ifstream(path)) {
+            std::cerr << "cannot read " << path << "\n";
+            std::exit(2);
+        }
+    }
+    std::string out = readAll(expected);
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    Case c{program, 1, {}};
+    c.sections.push_back(Section{"in", {"noeol"}, readAll(program)});
+    c.sections.push_back(Section{"out", {}, out});
+    return {c};
+}
+
 void writeAll(const std::string& path, const std::string& data) {
     std::ofstream out(path, std::ios::binary);
     out << data;
@@ -268,8 +289,11 @@ void removeTree(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE]\n";
+    bool example = argc >= 3 && std::string(argv[2]) == "--example";
+    if (argc < 3 || (example && argc < 5)) {
+        std::cerr << "usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE]\n"
+                     "       transcript_runner PROGRAM --example NAME.lisp NAME.out"
+                     " [--banner FIRST-LINE]\n";
         return 2;
     }
     std::string program = argv[1];
@@ -277,15 +301,15 @@ int main(int argc, char** argv) {
         char cwd[4096];
         if (getcwd(cwd, sizeof cwd)) program = std::string(cwd) + "/" + program;
     }
-    std::string file = argv[2];
+    std::string file = example ? argv[3] : argv[2];
     std::string bannerFirst = "tanpopo Kotorin for Linux vesion1.02";
-    for (int i = 3; i + 1 < argc; i += 2) {
+    for (int i = example ? 5 : 3; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--banner") bannerFirst = argv[i + 1];
     }
     const char* tmp = getenv("TMPDIR");
     std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/tanpopo-case-XXXXXX";
 
-    std::vector<Case> cases = parseFile(file);
+    std::vector<Case> cases = example ? exampleCase(file, argv[4]) : parseFile(file);
     int failures = 0;
     for (const Case& c : cases) {
         std::vector<char> tmpl(base.begin(), base.end());
