@@ -158,6 +158,9 @@ T
 (multiple-value-bind (a b c) (values 1 2) (list a b c))
 (multiple-value-bind (a b) (floor 7/2) (+ a b))
 (macroexpand '(multiple-value-bind (a b) (values 1 2) (list a b)))
+(let ((a 5)) (multiple-value-bind (b c) (values a 1) (list b c)))
+(defun split (a b) (multiple-value-bind (x y) (floor b) (list a x y)))
+(split 1 5/2)
 --- out
 [1]3
 [2](3 1/2)
@@ -169,7 +172,10 @@ T
 [8](1 2 NIL)
 [9]7/2
 [10](LET ((A) (B)) (MULTIPLE-VALUE-SETQ (A B) (VALUES 1 2)) (LIST A B))
-[11]
+[11](5 1)
+[12]SPLIT
+[13](1 2 1/2)
+[14]
 === mapcar over one list or two
 --- in
 (mapcar #'1+ '(1 2 3))
