@@ -6,7 +6,8 @@
 #   make valgrind  run the transcript cases under valgrind
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 180
-FUZZ_JOBS ?= $(JOBS)
+# A worker may touch 2 GB for a hungry input: at most eight of them.
+FUZZ_JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ $$n -gt 8 ] && n=8; echo $$n)
 
 .PHONY: all build run test test-plain test-sanitize bench clean fuzz fuzz-build valgrind
 

@@ -144,10 +144,12 @@ Cell* readLineFrom(FILE* in, bool fromTerminal) {
         escaped += cost;
         lineStr[length++] = b;
         if (isKanji(&b)) {
-            // a lead byte takes its successor along, unexamined
+            // A lead byte takes its successor along, unexamined.  A line
+            // feed there is no line end, but the read still stops after it.
             int second = next();
             if (second == EOF) break;
             lineStr[length++] = static_cast<char>(second);
+            if (second == '\n') break;
         }
     }
     Cell* string = stringOfBytes(lineStr, length);

@@ -23,13 +23,26 @@ Cell* getMojiretsuCell(const char* text) {
     header->car.cell = CHARACTER;
     string->cdr.cell = header;
     Cell* last = header;
-    // The text is closed by a double quote; the end of the text also stops
-    // the walk, so malformed text cannot run past its terminator.
-    for (const char* p = text + 1; *p != '"' && *p != '\0'; p = getRestchar(p)) {
+    auto append = [&](Cell* character) {
         Cell* element = getCell();
-        element->car.cell = get1char(p);
+        element->car.cell = character;
         last->cdr.cell = element;
         last = element;
+    };
+    // The text is closed by a double quote; the end of the text also stops
+    // the walk, so malformed text cannot run past its terminator.
+    for (const char* p = text + 1; *p != '"' && *p != '\0';) {
+        if (isKanji(p) && p[1] != '\0') {
+            // A lead byte and its successor stay two one-byte characters,
+            // the successor taken as it is: the reader found the closing
+            // quote the same way, so a second byte 0x5C escapes nothing.
+            append(getMojiCell(static_cast<unsigned char>(p[0]), 0));
+            append(getMojiCell(static_cast<unsigned char>(p[1]), 0));
+            p += 2;
+            continue;
+        }
+        append(get1char(p));
+        p = getRestchar(p);
     }
     return string;
 }

@@ -5,8 +5,11 @@ namespace {
 
 // Writes the characters of the contents list, stopping silently at the
 // first element that is not a character; yields whether the end was reached.
+// A one-byte character that follows a lead byte is written unescaped: the
+// reader takes it with the lead byte, as the second byte of a pair.
 // Contents that run into a cycle are written once, followed by "...".
 bool writeCharacters(Cell* contents, FILE* out, bool escape) {
+    bool afterLead = false;
     bool cycle;
     int32_t left = chainCells(contents, &cycle);
     for (Cell* e = contents; left > 0; e = cdr(e), --left) {
@@ -16,10 +19,13 @@ bool writeCharacters(Cell* contents, FILE* out, bool escape) {
         if (hasSecondByte(c)) {
             fputc(b, out);
             fputc(charByte2(c), out);
+            afterLead = false;
             continue;
         }
-        if (escape && (b == '"' || b == '\\')) fputc('\\', out);
+        if (escape && !afterLead && (b == '"' || b == '\\')) fputc('\\', out);
         fputc(b, out);
+        char byte = static_cast<char>(b);
+        afterLead = !afterLead && isKanji(&byte);
     }
     if (cycle) fputs("...", out);
     return true;

@@ -38,6 +38,22 @@ echo '(bye)' > "$bye"
 printf '%-24s %10s ms %10s KB\n' "start-up" "$(best_ms "$bye")" "$(peak_kb "$bye")"
 rm -f "$bye"
 
+# Reading 1 MB files: forms with load, lines with READ-LINE.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+awk 'BEGIN { for (i = 0; i < 12000; i++)
+    printf "(setq x (quote (a b \"c; d\" #\\; (e f) %d)))  ; comment\n", i }' > "$work/forms.lisp"
+awk 'BEGIN { for (i = 0; i < 16000; i++)
+    printf "a line with \"quotes\" and \\ backslashes %d\r\n", i }' > "$work/lines.txt"
+echo "(load \"$work/forms.lisp\")" > "$work/load.in"
+cat > "$work/lines.in" <<LISP
+(setq s (open "$work/lines.txt"))
+(setq n 0)
+(loop (if (multiple-value-bind (line end) (read-line s) end) (return n)) (setq n (+ n 1)))
+LISP
+printf '%-24s %10s ms %10s KB\n' "load 1 MB of forms" "$(best_ms "$work/load.in")" "$(peak_kb "$work/load.in")"
+printf '%-24s %10s ms %10s KB\n' "read-line 1 MB" "$(best_ms "$work/lines.in")" "$(peak_kb "$work/lines.in")"
+
 for f in "$here"/*.lisp; do
     [ -e "$f" ] || continue
     printf '%-24s %10s ms %10s KB\n' "$(basename "$f" .lisp)" "$(best_ms "$f")" "$(peak_kb "$f")"

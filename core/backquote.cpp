@@ -10,11 +10,6 @@
 
 namespace {
 
-Cell* grammarError() {
-    puts("エラー: 文法が違います。");
-    return nullptr;
-}
-
 inline bool isSplice(const Cell* p) {
     return isCons(p) && car(p) == COMMA && isCons(cdr(p)) && car(cdr(p)) == AST;
 }

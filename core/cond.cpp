@@ -4,15 +4,6 @@
 // kind and fields copied) whose multipleValues field holds all the values.
 #include "core/core.h"
 
-namespace {
-
-Cell* grammarError() {
-    puts("エラー: 文法が違います。");
-    return nullptr;
-}
-
-}  // namespace
-
 Cell* condition(Cell* clauses, Scope sc) {
     for (; isCons(clauses); clauses = cdr(clauses)) {
         Cell* clause = car(clauses);

@@ -288,6 +288,7 @@ inline int32_t moveMark(int32_t mark, int32_t n) {
 void SetKeyword();
 int CheckFunc(Cell* tail);
 Cell* syntaxError();        // "エラー: 文法エラー", null
+Cell* grammarError();       // "エラー: 文法が違います。", null
 
 int32_t getSymVal(const Cell* symbol);
 int32_t getSymVal2(Cell* symbol);
@@ -425,7 +426,10 @@ Cell* readLineForm(Cell* form, Scope sc);   // (READ-LINE [stream]), from eval
 // ---------------------------------------------------------------------------
 extern const char* const ReadEvalData[];
 extern const int ReadEvalDataCount;
-int ReadEvalLoop();
+int ReadEvalLoop();          // the prelude, ReadEvalData
+// Reads and evaluates each text of the table in order, without printing;
+// 0 at the first text that fails to be rewritten, parsed or evaluated.
+int ReadEvalLoop(const char* const* table, int count);
 void ReadEvalPrintLoop();
 void MultiPrintS(Cell* list);
 int tanpopoMain();          // start-up and the loop; the exit status

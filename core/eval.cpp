@@ -403,6 +403,11 @@ Cell* syntaxError() {
     return nullptr;
 }
 
+Cell* grammarError() {
+    puts("エラー: 文法が違います。");
+    return nullptr;
+}
+
 int getLocal(const Binding* frame, int32_t frameSize, const Cell* symbol, int32_t start) {
     for (int32_t i = start > 0 ? start - 1 : 0; i < frameSize; ++i) {
         if (frame[i].symbol == symbol) return i;
@@ -424,10 +429,7 @@ Cell* eval(Cell* form, Scope sc) {
         if (id == Builtin::ReadLine) return readLineForm(form, sc);
         if (id == Builtin::Eval1) {
             Cell* tail = cdr(form);
-            if (!isCons(tail)) {
-                puts("エラー: 文法が違います。");
-                return nullptr;
-            }
+            if (!isCons(tail)) return grammarError();
             Cell* v = eval(car(tail), sc);
             if (!v) return nullptr;
             return evalComputed(v, sc);

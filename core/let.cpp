@@ -9,11 +9,6 @@
 
 namespace {
 
-Cell* grammarError() {
-    puts("エラー: 文法が違います。");
-    return nullptr;
-}
-
 bool isBinding(const Cell* b) { return isCons(b) && isSymbol(car(b)); }
 
 // The end shared by LET and LET*: write back, then keep or release.

@@ -142,9 +142,11 @@ int CrTabOnly(const char* text) {
     return 0;
 }
 
-int CheckBrace(const char* text) {
+// Walks the text with a bracket count, stepping over strings, character
+// literals and two-byte characters: 1 when a ")" brings the count back to
+// 0, -1 when one takes it below 0, 0 at an unclosed string, 2 at the end.
+int walkBrackets(const char* p) {
     int depth = 0;
-    const char* p = text;
     while (*p) {
         if (*p == '(') {
             ++depth;
@@ -164,6 +166,12 @@ int CheckBrace(const char* text) {
         }
         ++p;
     }
+    return 2;
+}
+
+int CheckBrace(const char* text) {
+    int state = walkBrackets(text);
+    if (state != 2) return state;
     return CrTabOnly(text) ? 0 : 1;
 }
 
@@ -171,26 +179,8 @@ int CheckBrace2(const char* text) {
     const char* p = skipBlanksAndPrefixes(text);
     if (*p == ')') return -1;
     if (*p == '(') {
-        int depth = 0;
-        while (*p) {
-            if (*p == '(') {
-                ++depth;
-            } else if (*p == ')') {
-                if (--depth < 0) return -1;
-                if (depth == 0) return 1;
-            } else if (*p == '"') {
-                p = SkipDoubleQuote2(p + 1);
-                if (!p) return 0;
-                continue;
-            } else if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
-                p += (isKanji(p + 2) && p[3] != '\0') ? 4 : 3;
-                continue;
-            } else if (isKanji(p) && p[1] != '\0') {
-                ++p;
-            }
-            ++p;
-        }
-        return 0;
+        int state = walkBrackets(p);
+        return state == 2 ? 0 : state;
     }
     // An atom: complete at the first white space after it.
     for (const char* start = p; *p; ++p) {

@@ -118,11 +118,6 @@ Cell* progBody(Cell* body, Scope sc) {
     }
 }
 
-Cell* grammarError() {
-    puts("エラー: 文法が違います。");
-    return nullptr;
-}
-
 }  // namespace
 
 Cell* prog(Cell* tail, Scope sc) {

@@ -13,20 +13,31 @@ void slide(char* p, int count) {
     memmove(p + count, p, length + 1);
 }
 
+namespace {
+
+// Steps over the string or character literal at p as one unit; null when p
+// starts neither.  An unclosed string runs to the end of the text.
+char* skipUnit(char* p) {
+    if (*p == '"') {
+        const char* q = SkipDoubleQuote(p + 1);
+        return q ? const_cast<char*>(q) : p + strlen(p);
+    }
+    if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
+        return p + ((isKanji(p + 2) && p[3] != '\0') ? 4 : 3);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 char* taiou(char* p) {
     while (*p == ' ') ++p;
     while (*p == '\'' || *p == '`' || *p == ',' || *p == '@') ++p;
     if (*p == '(') {
         int depth = 0;
         while (*p) {
-            if (*p == '"') {
-                const char* q = SkipDoubleQuote(p + 1);
-                if (!q) return p + strlen(p);
-                p = const_cast<char*>(q);
-                continue;
-            }
-            if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
-                p += (isKanji(p + 2) && p[3] != '\0') ? 4 : 3;
+            if (char* next = skipUnit(p)) {
+                p = next;
                 continue;
             }
             if (*p == '(') {
@@ -41,14 +52,8 @@ char* taiou(char* p) {
         return p;
     }
     while (*p && *p != ')' && *p != ' ' && *p != '(') {
-        if (*p == '"') {
-            const char* q = SkipDoubleQuote(p + 1);
-            if (!q) return p + strlen(p);
-            p = const_cast<char*>(q);
-            continue;
-        }
-        if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
-            p += (isKanji(p + 2) && p[3] != '\0') ? 4 : 3;
+        if (char* next = skipUnit(p)) {
+            p = next;
             continue;
         }
         p += (isKanji(p) && p[1] != '\0') ? 2 : 1;

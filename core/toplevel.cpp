@@ -20,15 +20,23 @@ Cell* evalTopForm(Cell* form) {
 
 }  // namespace
 
-int ReadEvalLoop() {
-    for (int i = 0; i < ReadEvalDataCount; ++i) {
-        strcpy(lineStr, ReadEvalData[i]);
+int ReadEvalLoop(const char* const* table, int count) {
+    for (int i = 0; i < count; ++i) {
+        // A text too long for the line buffer is refused as the rewriting
+        // steps refuse one too long for their limit.
+        if (strlen(table[i]) >= static_cast<size_t>(LINE_BUFFER_SIZE)) {
+            puts("エラー: Ｓ式が長すぎます");
+            return 0;
+        }
+        strcpy(lineStr, table[i]);
         Cell* form = parseLineBuffer();
         if (!form) return 0;
         if (!evalTopForm(form)) return 0;
     }
     return 1;
 }
+
+int ReadEvalLoop() { return ReadEvalLoop(ReadEvalData, ReadEvalDataCount); }
 
 // A values list made circular (RPLACD on MULTIPLE-VALUE-LIST's result)
 // shows each of its values once, then "..." on a line of its own.

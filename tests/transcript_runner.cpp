@@ -1,16 +1,20 @@
 // transcript_runner.cpp - runs transcript cases against the interpreter.
 //
 // Usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE] [--wrap "COMMAND ..."]
+//        transcript_runner PROGRAM --example NAME.lisp NAME.out [--banner FIRST-LINE]
 //        transcript_runner PROGRAM --inputs DIR...
 //        transcript_runner --extract-inputs DIR FILE.t...
 //
+// The second form runs one program: NAME.lisp is typed on standard input
+// as it is, and NAME.out holds the exact output after the banner's two
+// lines, followed by one line feed (the end of the file's last line).
 // --wrap runs the program under the given command (valgrind, for example),
 // skips the cases marked native-only and allows each case twenty times its
-// time.
-// --inputs feeds every file of the directories to the program as typed text
-// and only asks that it end by itself, with status 0 or 1 and nothing on
-// standard error.  --extract-inputs writes the typed text of every case into
-// the directory, one file per case (a seed corpus for fuzzing).
+// time.  --inputs feeds every file of the directories to the program as
+// typed text and only asks that it end by itself, with status 0 or 1 and
+// nothing on standard error.  --extract-inputs writes the typed text of
+// every case into the directory, one file per case (a seed corpus for
+// fuzzing).
 //
 // A transcript file is a list of cases.  Lines before the first case are
 // comments.  A case starts with "=== name" and holds sections, each
@@ -184,6 +188,22 @@ std::string readAll(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// The one case of an example program and its expected output.
+std::vector<Case> exampleCase(const std::string& program, const std::string& expected) {
+    for (const std::string& path : {program, expected}) {
+        if (!std::ifstream(path)) {
+            std::cerr << "cannot read " << path << "\n";
+            std::exit(2);
+        }
+    }
+    std::string out = readAll(expected);
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    Case c{program, 1, {}};
+    c.sections.push_back(Section{"in", {"noeol"}, readAll(program)});
+    c.sections.push_back(Section{"out", {}, out});
+    return {c};
 }
 
 void writeAll(const std::string& path, const std::string& data) {
@@ -373,22 +393,25 @@ int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[2]) == "--inputs") {
         return runInputs(absolute(argv[1]), std::vector<std::string>(argv + 3, argv + argc));
     }
-    if (argc < 3) {
-        std::cerr << "usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE] [--wrap CMD]\n";
+    bool example = argc >= 3 && std::string(argv[2]) == "--example";
+    if (argc < 3 || (example && argc < 5)) {
+        std::cerr << "usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE] [--wrap CMD]\n"
+                     "       transcript_runner PROGRAM --example NAME.lisp NAME.out"
+                     " [--banner FIRST-LINE]\n";
         return 2;
     }
     std::string program = absolute(argv[1]);
-    std::string file = argv[2];
+    std::string file = example ? argv[3] : argv[2];
     std::string bannerFirst = "tanpopo Kotorin for Linux vesion1.02";
     std::vector<std::string> wrapper;
-    for (int i = 3; i + 1 < argc; i += 2) {
+    for (int i = example ? 5 : 3; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--banner") bannerFirst = argv[i + 1];
         if (std::string(argv[i]) == "--wrap") wrapper = splitWords(argv[i + 1]);
     }
     std::vector<std::string> command = wrapper;
     command.push_back(program);
 
-    std::vector<Case> cases = parseFile(file);
+    std::vector<Case> cases = example ? exampleCase(file, argv[4]) : parseFile(file);
     int failures = 0, skipped = 0;
     for (const Case& c : cases) {
         bool nativeOnly = false;

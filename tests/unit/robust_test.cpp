@@ -1,16 +1,14 @@
 // robust_test.cpp - failures of every kind leave the cell stack and the
 // local stack at their bottom markers; the printer's depth guard; the full
-// symbol directory.  The interpreter is started once, as the program starts
-// it, and the forms run on its large stack.
-#include <gtest/gtest.h>
-
+// symbol directory.  The forms run on the interpreter's large stack, with
+// the prelude loaded.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "tests/unit/support.h"
 
 namespace {
 
@@ -18,11 +16,7 @@ void startOnce() {
     static bool started = false;
     if (started) return;
     started = true;
-    ASSERT_TRUE(AllocMemory());
-    IncCellStack(nullptr);
-    IncLocStack(nullptr, 0);
-    SetKeyword();
-    ASSERT_EQ(ReadEvalLoop(), 1);
+    ASSERT_EQ(stdoutOf([] { ReadEvalLoop(); }), "");
 }
 
 // The top level's road for one typed text; null when it failed.
@@ -53,11 +47,12 @@ const char* const FAILING[] = {
 };
 
 std::vector<std::string> stackProblems;
+int32_t bottomCells, bottomLocals;
 
 int runFailingForms() {
     for (const char* text : FAILING) {
         evalText(text);
-        if (curCellStack != 1 || curLocStack != 1) {
+        if (curCellStack != bottomCells || curLocStack != bottomLocals) {
             stackProblems.push_back(std::string(text) + ": cell stack " +
                                     std::to_string(curCellStack) + ", local stack " +
                                     std::to_string(curLocStack));
@@ -68,6 +63,10 @@ int runFailingForms() {
 
 TEST(Robustness, StacksAreAtTheirBottomMarkersAfterEveryKindOfFailure) {
     startOnce();
+    bottomCells = curCellStack;
+    bottomLocals = curLocStack;
+    EXPECT_EQ(bottomCells, 1) << "a test before this one left the cell stack unbalanced";
+    EXPECT_EQ(bottomLocals, 1) << "a test before this one left the local stack unbalanced";
     testing::internal::CaptureStdout();
     runOnLargeStack(runFailingForms);
     std::string out = testing::internal::GetCapturedStdout();

@@ -24,7 +24,7 @@ Gathered referenceGather(FILE* in) {
     static char buffer[LINE_BUFFER_SIZE];
     buffer[0] = '\0';
     size_t used = 0, count = 0;
-    bool inString = false;
+    bool inString = false, expectSecond = false;
     int before1 = 0, before2 = 0;
     int lastOutside = -1;
     auto done = [&](int result) { return Gathered{result, buffer, ftell(in)}; };
@@ -36,14 +36,23 @@ Gathered referenceGather(FILE* in) {
                          lastOutside == '\n' || lastOutside == 0;
             return done(blank ? 0 : 1);
         }
-        if (c == '"') inString = !inString;
-        if (c == ';' && !inString && !(before2 == '#' && before1 == '\\')) {
+        // the second byte of a two-byte character is neither a quote nor ";"
+        bool second = expectSecond;
+        if (!second && c == '"') inString = !inString;
+        if (!second && c == ';' && !inString && !(before2 == '#' && before1 == '\\')) {
             SkipComment(in);
             continue;
         }
         lastOutside = c;
-        before2 = before1;
-        before1 = c;
+        if (second) {
+            before1 = before2 = 0;
+            expectSecond = false;
+        } else {
+            before2 = before1;
+            before1 = c;
+            char b = static_cast<char>(c);
+            expectSecond = isKanji(&b);
+        }
         if (c != 0) {
             if (used + 1 >= static_cast<size_t>(LINE_BUFFER_SIZE)) return done(0);
             buffer[used++] = static_cast<char>(c);
@@ -80,20 +89,29 @@ void compareOn(const std::string& text) {
     fclose(b);
 }
 
-TEST(StreamGather, SameAnswersAsRescanningOnRandomTexts) {
+// Random texts of up to 40 bytes from the alphabet.
+void compareOnRandomTexts(const std::string& alphabet, unsigned seed) {
     // The messages of rejected texts go to standard output; keep them out.
     testing::internal::CaptureStdout();
-    const char alphabet[] = "(((())))\"\"##\\\\;  \n\t\r'`,@abx";
-    std::mt19937 rng(12345);
-    std::uniform_int_distribution<size_t> pick(0, sizeof alphabet - 2);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 40);
     for (int i = 0; i < 20000; ++i) {
         std::string text;
         for (int n = length(rng); n > 0; --n) text += alphabet[pick(rng)];
         compareOn(text);
-        if (HasFatalFailure()) break;
+        if (testing::Test::HasFatalFailure()) break;
     }
     testing::internal::GetCapturedStdout();
+}
+
+TEST(StreamGather, SameAnswersAsRescanningOnRandomTexts) {
+    compareOnRandomTexts("(((())))\"\"##\\\\;  \n\t\r'`,@abx", 12345);
+}
+
+// Lead bytes of Shift-JIS, which take the next byte along in that setting.
+TEST(StreamGather, SameAnswersOnRandomTextsWithLeadBytes) {
+    compareOnRandomTexts("(())\"\"##\\\\;  \n\t'`,@ab\x82\x95\xe0\xfc\x81\x9f", 54321);
 }
 
 TEST(StreamGather, SameAnswersOnChosenTexts) {

@@ -1,0 +1,115 @@
+The loop macros of the start-up library: loop1, loop (with and without
+for ... below), dotimes and dolist.
+
+=== loop1 runs until RETURN, and loop without for is loop1
+--- in
+(loop1 (return 'out))
+(let ((i 0)) (loop1 (setq i (1+ i)) (if (= i 5) (return i))))
+(let ((i 0)) (loop (setq i (1+ i)) (if (< i 3) (go label)) (return i)))
+(macroexpand '(loop (print 1)))
+(macroexpand '(loop1 a b))
+--- out
+[1]OUT
+[2]5
+[3]3
+[4](LOOP1 (PRINT 1))
+[5](PROG NIL LABEL A B (GO LABEL))
+[6]
+=== loop for below counts from 0 and evaluates its bound once
+--- in
+(macroexpand '(loop for i below 3 do (print i)))
+(let ((b 3)) (loop for i below b do (print i)))
+(let ((n 2) (r nil)) (loop for i below n anything (setq n 5) (setq r (cons i r))) r)
+(loop for i below 0 do (print i))
+(defun countdown (n) (let ((r nil)) (loop for i below n do (setq r (cons i r))) r))
+(countdown 4)
+--- out
+[1](PROG (I) (SETQ I 0) LABEL (COND ((= I 3) (RETURN))) (PRINT I) (SETQ I (1+ I)) (GO LABEL))
+[2]
+0 
+1 
+2 NIL
+[3](1 0)
+[4]NIL
+[5]COUNTDOWN
+[6](3 2 1 0)
+[7]
+=== RETURN leaves the innermost loop; a loop for without its fifth word fails
+--- in
+(let ((n 0)) (loop for i below 3 do (loop for j below 3 do (if (= j 1) (return)) (setq n (1+ n)))) n)
+(loop for i below 3)
+--- out
+[1]3
+[2]エラー: 文法エラー
+エラー: 引数の数が違います
+エラー: 引数の数が違います
+[3]
+=== dotimes evaluates its count on every turn
+--- in
+(dotimes (i 3) (print i))
+(let ((s 0)) (dotimes (i 4) (setq s (+ s i))) s)
+(dotimes (i 3 'finished))
+(let ((n 5) (k 0)) (dotimes (i n k) (setq n 2) (setq k (1+ k))))
+(dotimes (i 0 'none) (print i))
+(macroexpand '(dotimes (i n r) (f i)))
+--- out
+[1]
+0 
+1 
+2 NIL
+[2]6
+[3]FINISHED
+[4]2
+[5]NONE
+[6](PROG (I) (SETQ I 0) LABEL (IF (= I N) (RETURN R)) (F I) (SETQ I (1+ I)) (GO LABEL))
+[7]
+=== dolist walks the list through the global variable list
+--- in
+(dolist (x '(1 2)) (print x))
+list
+(dolist (x '(a b c) 'done) (print x))
+(dolist (x nil 'empty) (print x))
+(let ((s 0)) (dolist (x '(1 2 3) s) (setq s (+ s x))))
+(macroexpand '(dolist (x l r) (f x)))
+--- out
+[1]
+1 
+2 NIL
+[2]NIL
+[3]
+A 
+B 
+C DONE
+[4]EMPTY
+[5]6
+[6](PROG (X) (SETQ LIST L) LABEL (IF (NULL LIST) (SETQ X NIL)) (IF (NULL LIST) (RETURN R)) (SETQ X (CAR LIST)) (F X) (SETQ LIST (CDR LIST)) (GO LABEL))
+[7]
+=== dolist uses a visible local list, and nested dolist forms share it
+--- in
+(setq list '(old))
+(let ((list '(local))) (dolist (x '(5 6)) (print x)) list)
+list
+(dolist (x '(a b)) (dolist (y '(1 2)) (print (list x y))))
+list
+--- out
+[1](OLD)
+[2]
+5 
+6 NIL
+[3](OLD)
+[4]
+(A 1) 
+(A 2) エラー: 文法エラー
+[5]NIL
+[6]
+=== collections during the loops keep their values
+--- in
+(setq keep (subseq "abcdef" 2 5))
+(let ((r nil)) (dotimes (i 100000) (setq r (mapcar #'+ '(1 2 3) (list i i i)))) (list r keep))
+(dolist (x (list 1 2) keep) (loop for i below 30000 do (reverse '(1 2 3))))
+--- out
+[1]"cde"
+[2]gc: 使用中のセル数は 1812 使用中の浮動小数点数の数は 1 使用中の整数の数は 20  
+((100000 100001 100002) "cde")
+[3]"cde"
+[4]
