@@ -2,7 +2,7 @@
 #   make run    build and start the interpreter
 #   make test   build and run every test, plain and under the sanitizers
 #   make bench  build and run the benchmarks
-#   make fuzz   build the fuzzing harness and fuzz for FUZZ_SECONDS (180)
+#   make fuzz   build the fuzzing harnesses and fuzz each for FUZZ_SECONDS (180)
 #   make valgrind  run the transcript cases under valgrind
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 180
@@ -42,15 +42,21 @@ fuzz-build:
 	@cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 
+FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) \
+  -max_len=20480 -timeout=120 -rss_limit_mb=8192 -print_final_stats=1 \
+  -dict=$(CURDIR)/tests/fuzz/tanpopo.dict -artifact_prefix=$(CURDIR)/build-fuzz/crashes/
+
+# Each setting fuzzes for FUZZ_SECONDS, the single-byte one first.
 fuzz: build fuzz-build
-	@mkdir -p build-fuzz/corpus build-fuzz/seeds build-fuzz/crashes
-	@./build/tests/transcript_runner --extract-inputs build-fuzz/seeds tests/transcripts/*.t
+	@mkdir -p build-fuzz/corpus build-fuzz/corpus-sjis build-fuzz/seeds build-fuzz/crashes
+	@./build/tests/transcript_runner --extract-inputs build-fuzz/seeds tests/transcripts/*.t \
+	  tests/transcripts_sjis/*.t
 	@cp tests/fuzz/seeds/* build-fuzz/seeds/
 	@find tests/fuzz/regressions -type f ! -name '.*' -exec cp {} build-fuzz/seeds/ \;
-	cd build-fuzz && $(CURDIR)/build-fuzz/tanpopo_fuzz -max_total_time=$(FUZZ_SECONDS) -jobs=$(FUZZ_JOBS) \
-	  -workers=$(FUZZ_JOBS) -max_len=20480 -timeout=120 -rss_limit_mb=8192 -print_final_stats=1 \
-	  -dict=$(CURDIR)/tests/fuzz/tanpopo.dict -artifact_prefix=$(CURDIR)/build-fuzz/crashes/ \
+	cd build-fuzz && $(CURDIR)/build-fuzz/tanpopo_fuzz $(FUZZ_FLAGS) \
 	  $(CURDIR)/build-fuzz/corpus $(CURDIR)/build-fuzz/seeds
+	cd build-fuzz && $(CURDIR)/build-fuzz/tanpopo_fuzz_sjis $(FUZZ_FLAGS) \
+	  $(CURDIR)/build-fuzz/corpus-sjis $(CURDIR)/build-fuzz/seeds
 	@tests/fuzz/check_crashes.sh build-fuzz/crashes
 
 # The transcript cases with the program under valgrind: no invalid access and
@@ -60,6 +66,9 @@ VALGRIND = valgrind --quiet --error-exitcode=99 --leak-check=full \
 valgrind: build
 	@ls tests/transcripts/*.t | xargs -P $(JOBS) -I{} \
 	  ./build/tests/transcript_runner build/tanpopo {} --wrap "$(VALGRIND)"
+	@ls tests/transcripts_sjis/*.t | xargs -P $(JOBS) -I{} \
+	  ./build/tests/transcript_runner build/tanpopo-sjis {} --banner "tanpopo Kotorin vesion2.21" \
+	  --wrap "$(VALGRIND)"
 
 clean:
 	rm -rf build build-sanitize build-fuzz

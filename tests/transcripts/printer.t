@@ -101,6 +101,7 @@ z
 [11]((... ...))
 [12]
 === numbers; floats are read and written in extended precision
+--- native-only valgrind computes long double in double precision
 --- in
 (prin1 1.0)
 (prin1 1/3)

@@ -112,6 +112,7 @@ printer.
 [3]-2147483648
 [4]
 === floats
+--- native-only valgrind computes long double in double precision
 --- in
 (quote 1.5)
 (quote .5)
