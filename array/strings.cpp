@@ -107,9 +107,7 @@ Cell* coerce(Cell* tail, Scope sc) {
     }
     if (type == LIST && isString(value)) {
         // contents that run into a cycle would be copied without end
-        bool cycle;
-        chainCells(cdr(cdr(value)), &cycle);
-        if (!cycle) return copyTopLevel(cdr(cdr(value)));
+        if (!isCircular(cdr(cdr(value)))) return copyTopLevel(cdr(cdr(value)));
     }
     if (type == FUNCTION) return value;
     return coerceSyntaxError();
@@ -121,10 +119,7 @@ Cell* StringEqual(Cell* a, Cell* b) {
     Cell* y = cdr(cdr(b));
     // Contents that run into a cycle have no end to compare up to: such a
     // string equals only itself.
-    bool cycleX, cycleY;
-    chainCells(x, &cycleX);
-    chainCells(y, &cycleY);
-    if (cycleX || cycleY) return a == b ? TCell : NILCell;
+    if (isCircular(x) || isCircular(y)) return a == b ? TCell : NILCell;
     for (;; x = cdr(x), y = cdr(y)) {
         if (!isCons(x)) return isCons(y) ? NILCell : TCell;
         if (!isCons(y)) return NILCell;

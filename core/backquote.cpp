@@ -90,9 +90,7 @@ Cell* backquote2(Cell* templ, Scope sc) {
             p = cdr(rest);
             if (value == NILCell) continue;
             // A circular list would be copied without end.
-            bool cycle;
-            chainCells(value, &cycle);
-            if (!isCons(value) || cycle) {
+            if (!isCons(value) || isCircular(value)) {
                 puts("エラー: リストでないものは連結できません。");
                 return nullptr;
             }

@@ -340,6 +340,11 @@ int32_t tlength(const Cell* c);
 // The distinct list cells along the cdr chain from c; *cycle tells whether
 // the chain runs into a cycle (through RPLACD) instead of ending.
 int32_t chainCells(const Cell* c, bool* cycle);
+inline bool isCircular(const Cell* c) {
+    bool cycle;
+    chainCells(c, &cycle);
+    return cycle;
+}
 Cell* callUserFunction(Cell* form, Scope sc);   // head names no built-in
 int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller);
 Cell* MakeRest(Cell* argForms, Scope caller);

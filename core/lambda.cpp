@@ -102,9 +102,7 @@ Cell* apply(Cell* tail, Cell* restForms, Scope sc) {
         if (!argList) return nullptr;
     }
     // A circular argument list would be quoted without end.
-    bool cycle;
-    chainCells(argList, &cycle);
-    if (cycle) {
+    if (isCircular(argList)) {
         puts("エラー: APPLYの呼び出し方が間違っています");
         return nullptr;
     }
