@@ -6,7 +6,7 @@ found=0
 for f in "$dir"/*; do
     [ -f "$f" ] || continue
     case "$(basename "$f")" in
-        slow-unit-*) echo "slow input (not a failure): $f"; continue ;;
+        *slow-unit-*) echo "slow input (not a failure): $f"; continue ;;
     esac
     found=1
     echo "fuzzer artifact: $f ($(wc -c < "$f") bytes)"
