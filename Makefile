@@ -37,7 +37,8 @@ bench: build
 # libFuzzer over the whole pipeline, from typed text to printed value.  The
 # corpus grows in build-fuzz/corpus from the transcript cases' inputs and the
 # seeds; inputs that make it fail land in build-fuzz/crashes.  Copy each one
-# into tests/fuzz/regressions once it is fixed.
+# into tests/fuzz/regressions once it is fixed.  A grown corpus is run in
+# full before the time limit is looked at: remove it for a short run.
 fuzz-build:
 	@cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 	@cmake --build build-fuzz -j $(JOBS)
