@@ -315,7 +315,6 @@ inline bool recursionTooDeep() {
 bool storageHeldByRecursion();
 // After a collection that left a counter at the collection threshold: the
 // area's exhaustion message and the end of the program (storage.cpp).
-void endIfCollectionFreedTooLittle();
 void trimStack();                    // after a tripped guard, give back stack pages
 int runOnLargeStack(int (*body)());  // runs body on a thread with a large stack
 

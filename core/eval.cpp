@@ -449,7 +449,6 @@ Cell* evalu(Cell* form, Scope sc, bool& keepValues) {
             puts("エラー: 再帰が深すぎます");
             return nullptr;
         }
-        endIfCollectionFreedTooLittle();
     }
     keepValues = false;
     if (!isCons(form)) {

@@ -249,16 +249,6 @@ void releaseStorage() {
 }
 #endif
 
-// A collection that leaves a counter at or below the threshold has freed too
-// little: every further evaluation would collect again to free a cell or two,
-// for minutes on end, before the area runs out.  The area counts as
-// exhausted at once.
-void endIfCollectionFreedTooLittle() {
-    if (FreeCellSize <= GC_THRESHOLD) fatal("エラー: セル領域が一杯です。終了します。");
-    if (FreeNumberSize <= GC_THRESHOLD) fatal("エラー: 数値領域が一杯です。終了します。");
-    if (FreeIntSize <= GC_THRESHOLD) fatal("エラー: 整数領域が一杯です。終了します。");
-}
-
 // Zero-filled mark arrays already read as free; nothing to do.
 void InitCellAndNumber() {}
 

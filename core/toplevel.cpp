@@ -62,11 +62,9 @@ void ReadEvalPrintLoop() {
             if (stdinEnded) return;
             continue;
         }
-        // A text that cannot be rewritten or read fails like a form whose
-        // evaluation fails: its message, then the next prompt.  Ending the
-        // session there would lose every definition for a typing slip.
+        // A text that cannot be rewritten or read ends the session.
         Cell* form = parseLineBuffer();
-        if (!form) continue;
+        if (!form) return;
         Cell* value = evalTopForm(form);
         trimStack();
         if (!value) continue;

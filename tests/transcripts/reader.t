@@ -174,7 +174,7 @@ printer.
 [14]1
 [15](1/2 . 3/4)
 [16]
-=== a zero denominator fails only that text
+=== a zero denominator ends the program
 --- in
 (quote a)
 1/0
@@ -182,17 +182,15 @@ printer.
 --- out
 [1]A
 [2]エラー: 0で割りました。
-[3]B
-[4]
+
 --- status 0
-=== a zero denominator inside a list fails only that text too
+=== a zero denominator inside a list ends the program too
 --- in
 (quote (1 2 -5/0))
 (quote b)
 --- out
 [1]エラー: 0で割りました。
-[2]B
-[3]
+
 === characters take exactly one byte after #\
 --- in
 (quote #\a)

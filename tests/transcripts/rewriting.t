@@ -59,13 +59,12 @@ symbols of their own, and every step keeps the text below 19,999 bytes.
 [2](#\' A)
 [3](QUOTE #\')
 [4]
-=== an unclosed string after the expression gets the next prompt silently
+=== an unclosed string after the expression ends the program silently
 --- in
 (quote a) "abc
 (quote b)
 --- out
-[1][2]B
-[3]
+[1]
 === a text of 19,998 bytes passes every step
 --- in esc
 (quote a\{19988: })
@@ -74,14 +73,13 @@ symbols of their own, and every step keeps the text below 19,999 bytes.
 [1]A
 [2]B
 [3]
-=== a text of 19,999 bytes is gathered, then refused by the first step, and the session goes on
+=== a text of 19,999 bytes is gathered, then refused by the first step, which ends the program
 --- in esc
 (quote a\{19989: })
 (quote b)
 --- out
 [1]エラー: Ｓ式が長すぎます
-[2]B
-[3]
+
 === one comma in 19,997 bytes passes
 --- in esc
 (quote a,\{19986: })
@@ -94,16 +92,14 @@ symbols of their own, and every step keeps the text below 19,999 bytes.
 (quote b)
 --- out
 [1]エラー: Ｓ式が長すぎます
-[2]B
-[3]
+
 === one at sign in 19,998 bytes is refused
 --- in esc
 (quote a@\{19987: })
 (quote b)
 --- out
 [1]エラー: Ｓ式が長すぎます
-[2]B
-[3]
+
 === a quote grows the text by 7 bytes: 19,991 pass
 --- in esc
 (quote 'a\{19980: })
@@ -116,8 +112,7 @@ symbols of their own, and every step keeps the text below 19,999 bytes.
 (quote b)
 --- out
 [1]エラー: Ｓ式が長すぎます
-[2]B
-[3]
+
 === #' grows the text by 9 bytes: 19,989 pass
 --- in esc
 (quote #'a\{19977: })
@@ -130,8 +125,7 @@ symbols of their own, and every step keeps the text below 19,999 bytes.
 (quote b)
 --- out
 [1]エラー: Ｓ式が長すぎます
-[2]B
-[3]
+
 === a backquote grows the text by 11 bytes: 19,987 pass
 --- in esc
 (quote `a\{19976: })
@@ -144,5 +138,4 @@ symbols of their own, and every step keeps the text below 19,999 bytes.
 (quote b)
 --- out
 [1]エラー: Ｓ式が長すぎます
-[2]B
-[3]
+
