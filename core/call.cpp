@@ -49,30 +49,35 @@ int32_t chainCells(const Cell* c, bool* cycle) {
     return start + length;
 }
 
-int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller) {
-    if (!frame || n == 0) return 1;
+int32_t bindParameterNames(Binding* frame, int32_t n, Cell* params, bool acceptBody) {
     int32_t restPosition = -1;
     Cell* p = params;
     for (int32_t i = 0; i < n; ++i) {
         Cell* element = car(p);
-        if (element == AMPREST) {
+        if (element == AMPREST || (acceptBody && element == AMPBODY)) {
             restPosition = i;
-            if (i + 1 >= n) return 0;
+            if (i + 1 >= n) return -2;
             p = cdr(p);
             element = car(p);
         }
-        if (!isSymbol(element)) return 0;
+        if (!isSymbol(element)) return -2;
         frame[i].symbol = element;
         frame[i].value = NILCell;
         p = cdr(p);
         if (restPosition >= 0) break;
     }
+    return isSymbol(p) ? restPosition : -2;
+}
+
+int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller) {
+    if (!frame || n == 0) return 1;
+    int32_t restPosition = bindParameterNames(frame, n, params, false);
+    if (restPosition == -2) return 0;
     int32_t count = n;
     if (restPosition >= 0) {
         frame[n - 1].symbol = nullptr;
         count = n - 1;
     }
-    if (!isSymbol(p)) return 0;
 
     Protect protect(argForms);
     Cell* args = argForms;

@@ -93,20 +93,18 @@ Cell* values(Cell* args, Scope sc) {
     return result;
 }
 
-Cell* rplaca(Cell* c, Cell* value) {
+namespace {
+
+Cell* replace(Cell* c, Cell* value, Word Cell::*field) {
     if (!isCons(c)) {
         puts("エラー: コンスではありません");
         return nullptr;
     }
-    c->car.cell = value;
+    (c->*field).cell = value;
     return c;
 }
 
-Cell* rplacd(Cell* c, Cell* value) {
-    if (!isCons(c)) {
-        puts("エラー: コンスではありません");
-        return nullptr;
-    }
-    c->cdr.cell = value;
-    return c;
-}
+}  // namespace
+
+Cell* rplaca(Cell* c, Cell* value) { return replace(c, value, &Cell::car); }
+Cell* rplacd(Cell* c, Cell* value) { return replace(c, value, &Cell::cdr); }

@@ -345,7 +345,14 @@ inline bool isCircular(const Cell* c) {
     return cycle;
 }
 Cell* callUserFunction(Cell* form, Scope sc);   // head names no built-in
+// Walks a parameter list, giving records 0 onwards their symbols (and NIL):
+// the position of the rest parameter (after &REST, or &BODY when accepted),
+// -1 without one, -2 when the list is malformed.
+int32_t bindParameterNames(Binding* frame, int32_t n, Cell* params, bool acceptBody);
 int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller);
+// A frame of n new records followed by copies of the enclosing frame's; null
+// after "エラー: 局所変数域の確保に失敗しました。" when it cannot be had.
+Binding* newScopeFrame(int32_t n, Scope sc);
 Cell* MakeRest(Cell* argForms, Scope caller);
 void SetOrgLoc(Binding* outer, int32_t outerCount, Binding* inner, int32_t first,
                int32_t innerCount);

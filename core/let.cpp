@@ -22,7 +22,9 @@ Cell* finish(Binding* frame, int32_t n, Scope sc, Cell* result) {
     return result;
 }
 
-Binding* enclosingCopy(int32_t n, Scope sc) {
+}  // namespace
+
+Binding* newScopeFrame(int32_t n, Scope sc) {
     Binding* frame = newFrame(n + sc.size);
     if (!frame) {
         puts("エラー: 局所変数域の確保に失敗しました。");
@@ -32,8 +34,6 @@ Binding* enclosingCopy(int32_t n, Scope sc) {
     return frame;
 }
 
-}  // namespace
-
 Cell* Let(Cell* tail, Scope sc) {
     if (!isCons(tail)) return grammarError();
     Cell* bindings = car(tail);
@@ -41,7 +41,7 @@ Cell* Let(Cell* tail, Scope sc) {
     int32_t n = tlength(bindings);
     int32_t mark = moveMark(sc.mark, n);
     if (n == 0) return tprogn(body, Scope{sc.frame, sc.size, mark});
-    Binding* frame = enclosingCopy(n, sc);
+    Binding* frame = newScopeFrame(n, sc);
     if (!frame) return nullptr;
     {
         Protect protect(bindings);
@@ -79,7 +79,7 @@ Cell* LetAst(Cell* tail, Scope sc) {
     int32_t n = tlength(bindings);
     int32_t mark = moveMark(sc.mark, n);
     if (bindings == NILCell) return tprogn(body, Scope{sc.frame, sc.size, mark});
-    Binding* frame = enclosingCopy(n, sc);
+    Binding* frame = newScopeFrame(n, sc);
     if (!frame) return nullptr;
     Scope inner{frame, n + sc.size, mark};
     // The frame is a root from the start: an init form may assign a copied

@@ -6,22 +6,8 @@
 #include "core/core.h"
 
 int initTemplocForMacro(Binding* frame, int32_t n, Cell* params, Cell* argForms) {
-    int32_t restPosition = -1;
-    Cell* p = params;
-    for (int32_t i = 0; i < n; ++i) {
-        Cell* element = car(p);
-        if (element == AMPREST || element == AMPBODY) {
-            restPosition = i;
-            if (i + 1 >= n) return 0;
-            p = cdr(p);
-            element = car(p);
-        }
-        if (!isSymbol(element)) return 0;
-        frame[i].symbol = element;
-        p = cdr(p);
-        if (restPosition >= 0) break;
-    }
-    if (!isSymbol(p)) return 0;
+    int32_t restPosition = bindParameterNames(frame, n, params, true);
+    if (restPosition == -2) return 0;
     int32_t count = restPosition >= 0 ? n - 1 : n;
     Cell* args = argForms;
     for (int32_t i = 0; i < count; ++i) {

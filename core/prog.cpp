@@ -127,12 +127,8 @@ Cell* prog(Cell* tail, Scope sc) {
     int32_t n = tlength(variables);
     if (n == 0) return progBody(body, sc);
     int32_t size = n + sc.size;
-    Binding* frame = newFrame(size);
-    if (!frame) {
-        puts("エラー: 局所変数域の確保に失敗しました。");
-        return nullptr;
-    }
-    copyRecords(frame + n, sc.frame, sc.size);
+    Binding* frame = newScopeFrame(n, sc);
+    if (!frame) return nullptr;
     Cell* v = variables;
     for (int32_t i = 0; i < n; ++i, v = cdr(v)) {
         if (!isSymbol(car(v))) {
