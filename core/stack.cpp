@@ -60,8 +60,9 @@ bool guardTrips() {
 // session at the area's end; a shallow form that fills storage still does.
 bool storageHeldByRecursion() {
     constexpr int32_t DEEP = 100'000;   // cell-stack entries: tens of thousands of calls
-    bool low = FreeCellSize < CELL_AREA_SIZE / 64 || FreeNumberSize < NUMBER_AREA_SIZE / 64 ||
-               FreeIntSize < INT_AREA_SIZE / 64;
+    constexpr int32_t PART = 256;       // nearly exhausted: a legitimate form rarely runs this close
+    bool low = FreeCellSize < CELL_AREA_SIZE / PART || FreeNumberSize < NUMBER_AREA_SIZE / PART ||
+               FreeIntSize < INT_AREA_SIZE / PART;
     return low && curCellStack > DEEP && guardTrips();
 }
 
