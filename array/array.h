@@ -32,7 +32,6 @@ Cell* ReadLine();
 // One line of the file as a string whose multiple values are the string and
 // T when no line end was found (on the terminal only a line feed ends a
 // line, and the flag is NIL unless the line was too long for one read).
-Cell* readLineFrom(FILE* in, bool fromTerminal);
 
 // The printer's string writers (string_writer.cpp)
 void PutString(Cell* contents, FILE* out);

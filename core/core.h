@@ -430,6 +430,7 @@ FILE* getStream2(const Cell* handle);
 Cell* tclose(Cell* argForm, Scope sc);
 Cell* tread(Cell* args, Scope sc);
 Cell* ReadLineStrm(FILE* stream);
+Cell* readLineFrom(FILE* in, bool fromTerminal);   // fromTerminal: only a line feed ends it
 Cell* readLineForm(Cell* form, Scope sc);   // (READ-LINE [stream]), from eval
 
 // ---------------------------------------------------------------------------

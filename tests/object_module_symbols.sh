@@ -9,10 +9,10 @@ defined=$("$nm" -C --defined-only "$object") || exit 2
 status=0
 
 # The array module: string literals, string and character built-ins,
-# arrays, opening files, reading lines, the string writers, random numbers.
+# arrays, opening files, reading a line from the terminal, the string writers, random numbers.
 # The math module: conversions, the mathematical functions, time.
 for name in getMojiretsuCell tchar coerce StringEqual charEqual charLess SetArray \
-    ArrayCar ArrayCdr topen readLineFrom ReadLine PutString PutStringC Random \
+    ArrayCar ArrayCdr topen ReadLine PutString PutStringC Random \
     jSqrt jExpt jExp jLog jSin jCos jTan jAsin jAcos jAtan jEvenp tfloor \
     now LocalTime MakeTime; do
     if ! printf '%s\n' "$undefined" | grep -q "^ *U $name("; then
@@ -26,11 +26,11 @@ for name in getMojiretsuCell tchar coerce StringEqual charEqual charLess SetArra
 done
 
 # The core: storage, reader, printer, evaluator, top level, ratios,
-# arithmetic, LENGTH and the file table.
+# arithmetic, LENGTH, the file table and reading a line from a stream.
 for name in main getCell getStringCell getMojiCell isKanji gc readFromString \
     GetOneS GetOneSStream SkipTerm MakeQuoteText printS princS eval evalu \
     SetKeyword ReadEvalLoop ReadEvalPrintLoop yakubun Wa Sa Seki Sho jlength \
-    tread tclose; do
+    tread tclose ReadLineStrm readLineFrom; do
     if ! printf '%s\n' "$defined" | grep -q " T $name\((\|$\)"; then
         echo "not defined in the core object: $name"
         status=1
