@@ -143,10 +143,13 @@ Cell* readAtom(const std::string& token) {
 
 Cell* readObject(const char* p, const char* end);
 
-// Reads the list whose "(" precedes p.
+// Reads the list whose "(" precedes p.  An element that cannot be read
+// makes the whole list fail, but the elements after it are still read (and
+// their cells taken, and their messages printed) before the list yields null.
 Cell* readList(const char* p, const char* end) {
     Cell* head = NILCell;
     Cell* last = nullptr;
+    bool failed = false;
     auto link = [&](Cell* rest) {
         if (last) {
             last->cdr.cell = rest;
@@ -156,17 +159,13 @@ Cell* readList(const char* p, const char* end) {
     };
     for (;;) {
         p = skipSpaces(p, end);
-        if (p >= end || *p == '\0') {   // unbalanced text: the list ends here
+        if (p >= end || *p == '\0' || *p == ')') {   // unbalanced text ends the list too
             link(NILCell);
-            return head;
-        }
-        if (*p == ')') {
-            link(NILCell);
-            return head;
+            return failed ? nullptr : head;
         }
         if (p[0] == '.' && p + 1 < end && p[1] == ' ') {
             Cell* tail = readObject(skipSpaces(p + 2, end), end);
-            if (!tail) return nullptr;
+            if (!tail || failed) return nullptr;
             link(tail);
             return head;
         }
@@ -190,8 +189,11 @@ Cell* readList(const char* p, const char* end) {
         link(cell);
         last = cell;
         Cell* element = readObject(p, elementEnd);
-        if (!element) return nullptr;
-        cell->car.cell = element;
+        if (element) {
+            cell->car.cell = element;
+        } else {
+            failed = true;
+        }
         p = rest;
     }
 }

@@ -263,10 +263,10 @@ Cell* tfloor(Cell* argForm, Scope sc) {
     Cell* second;
     switch (v->kind) {
         case 'i':
-            // A copy of the argument that shares its integer slot.
+            // A new integer that shares the argument's slot (a plain number
+            // even when the argument is a stream handle).
             first = getCell();
             first->kind = 'i';
-            first->attr = v->attr;
             first->car.ival = v->car.ival;
             second = IntToCell(0);
             break;

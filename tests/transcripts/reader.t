@@ -191,6 +191,15 @@ printer.
 --- out
 [1]エラー: 0で割りました。
 
+=== every element that cannot be read says so before the list fails
+--- in
+(quote (1/0 (2 3/0) . 4/0))
+(quote b)
+--- out
+[1]エラー: 0で割りました。
+エラー: 0で割りました。
+エラー: 0で割りました。
+
 === characters take exactly one byte after #\
 --- in
 (quote #\a)

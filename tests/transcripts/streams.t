@@ -17,6 +17,9 @@ x
 (close 'a)
 (close)
 (close (car nil))
+(setq s4 (open "f"))
+(close (floor s4))
+(close s4)
 --- out
 [1]1
 [2]2
@@ -30,7 +33,10 @@ x
 [10]エラー: ファイルをクローズできません
 [11]エラー: 文法エラー
 [12]エラー: 文法エラー
-[13]
+[13]1
+[14]エラー: ファイルをクローズできません
+[15]T
+[16]
 === open yields nil on every failure
 --- in esc
 (open)
