@@ -47,16 +47,19 @@ FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_
   -max_len=20480 -timeout=120 -rss_limit_mb=8192 -print_final_stats=1 \
   -dict=$(CURDIR)/tests/fuzz/tanpopo.dict -artifact_prefix=$(CURDIR)/build-fuzz/crashes/
 
-# Each setting fuzzes for FUZZ_SECONDS, the single-byte one first.
+# Each setting fuzzes for FUZZ_SECONDS, the single-byte one first.  The
+# workers' logs (with their final counts) stay in build-fuzz/logs and
+# build-fuzz/logs-sjis.
 fuzz: build fuzz-build
-	@mkdir -p build-fuzz/corpus build-fuzz/corpus-sjis build-fuzz/seeds build-fuzz/crashes
+	@mkdir -p build-fuzz/corpus build-fuzz/corpus-sjis build-fuzz/seeds build-fuzz/crashes \
+	  build-fuzz/logs build-fuzz/logs-sjis
 	@./build/tests/transcript_runner --extract-inputs build-fuzz/seeds tests/transcripts/*.t \
 	  tests/transcripts_sjis/*.t
 	@cp tests/fuzz/seeds/* build-fuzz/seeds/
 	@find tests/fuzz/regressions -type f ! -name '.*' -exec cp {} build-fuzz/seeds/ \;
-	cd build-fuzz && $(CURDIR)/build-fuzz/tanpopo_fuzz $(FUZZ_FLAGS) \
+	cd build-fuzz/logs && $(CURDIR)/build-fuzz/tanpopo_fuzz $(FUZZ_FLAGS) \
 	  $(CURDIR)/build-fuzz/corpus $(CURDIR)/build-fuzz/seeds
-	cd build-fuzz && $(CURDIR)/build-fuzz/tanpopo_fuzz_sjis $(FUZZ_FLAGS) \
+	cd build-fuzz/logs-sjis && $(CURDIR)/build-fuzz/tanpopo_fuzz_sjis $(FUZZ_FLAGS) \
 	  $(CURDIR)/build-fuzz/corpus-sjis $(CURDIR)/build-fuzz/seeds
 	@tests/fuzz/check_crashes.sh build-fuzz/crashes
 
