@@ -17,13 +17,13 @@ bool writeCharacters(Cell* contents, FILE* out, bool escape) {
         if (c->kind != 'm') return false;
         unsigned char b = charByte1(c);
         if (hasSecondByte(c)) {
-            fputc(b, out);
-            fputc(charByte2(c), out);
+            writeByte(b, out);
+            writeByte(charByte2(c), out);
             afterLead = false;
             continue;
         }
-        if (escape && !afterLead && (b == '"' || b == '\\')) fputc('\\', out);
-        fputc(b, out);
+        if (escape && !afterLead && (b == '"' || b == '\\')) writeByte('\\', out);
+        writeByte(b, out);
         char byte = static_cast<char>(b);
         afterLead = !afterLead && isKanji(&byte);
     }

@@ -109,6 +109,12 @@ Cell* getMojiCell(int first, int second);
 bool isKanji(const char* p);
 void setKind(Cell* c, char kind);   // also makes a new symbol cell permanent
 
+// Byte input and output on C streams.  Only one thread uses stdio at a time
+// (evaluation runs on its own thread while the main thread waits for it), so
+// the per-byte calls skip the stream lock.
+inline int readByte(FILE* f) { return getc_unlocked(f); }
+inline void writeByte(int c, FILE* f) { putc_unlocked(c, f); }
+
 inline int32_t cellIndex(const Cell* c) { return static_cast<int32_t>(c - cl); }
 inline bool isCons(const Cell* c) { return c->kind == 'l'; }
 inline bool isSymbol(const Cell* c) { return c->kind == 's'; }

@@ -219,7 +219,7 @@ int GetOneS() {
 int SkipComment(FILE* stream) {
     int c;
     do {
-        c = getc(stream);
+        c = readByte(stream);
     } while (c != EOF && c != '\n');
     return c;
 }
@@ -235,7 +235,7 @@ int GetOneSStream(FILE* stream) {
     int before1 = 0, before2 = 0;   // the last two bytes taken, newest first
     int lastOutside = -1;           // last byte read outside comments; -1: none
     for (;;) {
-        int c = getc(stream);
+        int c = readByte(stream);
         if (c == EOF) {
             if (count == 0) return 0;
             if (lastOutside == ' ' || lastOutside == '\t' || lastOutside == '\r' ||

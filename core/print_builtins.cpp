@@ -80,6 +80,6 @@ Cell* tspaces(Cell* args, Scope sc) {
         out = streamArgument(car(cdr(args)), sc, failed);
         if (failed) return nullptr;
     }
-    for (int32_t i = count; i > 0; --i) fputc(' ', out);
+    for (int32_t i = count; i > 0; --i) writeByte(' ', out);
     return TCell;
 }

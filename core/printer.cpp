@@ -35,13 +35,7 @@ struct Printer {
     std::unordered_set<const Cell*> openSet;       // lists and arrays being written
 
     bool readable() const { return family != Family::Display; }
-    void put(char c) const {
-        if (family == Family::Terminal) {
-            putchar(c);
-        } else {
-            fputc(c, out);
-        }
-    }
+    void put(char c) const { writeByte(c, stream()); }
     void put(const char* s) const {
         if (family == Family::Terminal) {
             fputs(s, stdout);

@@ -40,7 +40,7 @@ Cell* readLineFrom(FILE* in, bool fromTerminal) {
             cut = true;
             return EOF;
         }
-        int c = getc(in);
+        int c = readByte(in);
         if (c != EOF) {
             ++taken;
             any = true;
