@@ -24,14 +24,11 @@ Cell* SetArray(Cell* form, Scope sc);
 Cell* ArrayCar(Cell* value);
 Cell* ArrayCdr(Cell* value);
 
-// Opening files and reading lines (files.cpp)
+// Opening files, and READ-LINE on the terminal (files.cpp)
 Cell* topen(Cell* args, Scope sc);
 Cell* SetFilePointer(FILE* file);
 int toPathMojiretsu(Cell* string, char* buffer, int bufferSize);
 Cell* ReadLine();
-// One line of the file as a string whose multiple values are the string and
-// T when no line end was found (on the terminal only a line feed ends a
-// line, and the flag is NIL unless the line was too long for one read).
 
 // The printer's string writers (string_writer.cpp)
 void PutString(Cell* contents, FILE* out);

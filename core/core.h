@@ -319,8 +319,6 @@ inline bool recursionTooDeep() {
 // After a collection: a counter is still nearly at its end while the cell
 // stack is deep, so a runaway recursion holds the storage (stack.cpp).
 bool storageHeldByRecursion();
-// After a collection that left a counter at the collection threshold: the
-// area's exhaustion message and the end of the program (storage.cpp).
 void trimStack();                    // after a tripped guard, give back stack pages
 int runOnLargeStack(int (*body)());  // runs body on a thread with a large stack
 
@@ -436,7 +434,10 @@ FILE* getStream2(const Cell* handle);
 Cell* tclose(Cell* argForm, Scope sc);
 Cell* tread(Cell* args, Scope sc);
 Cell* ReadLineStrm(FILE* stream);
-Cell* readLineFrom(FILE* in, bool fromTerminal);   // fromTerminal: only a line feed ends it
+// One line of the file as a string whose multiple values are the string and
+// T when no line end was found (on the terminal only a line feed ends a
+// line, and the flag is NIL unless the line was too long for one read).
+Cell* readLineFrom(FILE* in, bool fromTerminal);
 Cell* readLineForm(Cell* form, Scope sc);   // (READ-LINE [stream]), from eval
 
 // ---------------------------------------------------------------------------
