@@ -76,6 +76,9 @@ enum ProgStatus { GoPending = 0, EndReached = 1, Failed = 2, Returned = 3 };
 ProgStatus progBody2(Cell* statements, Scope sc) {
     for (Cell* s = statements; isCons(s); s = cdr(s)) {
         Cell* statement = car(s);
+#ifdef TANPOPO_FUZZ
+        fuzzStep(1);   // a circular body of labels alone loops without evaluating
+#endif
         if (isSymbol(statement)) continue;
         ReturnFlag = 'u';
         Cell* value;
