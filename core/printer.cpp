@@ -106,7 +106,7 @@ void writeObject(Printer& pr, Cell* c, bool asElement, bool last) {
     if (refused(pr, c)) return;
     switch (c->kind) {
         case 's':
-            pr.put(c->car.name);
+            pr.put(symbolName(c));
             break;
         case 'i':
         case 'n':

@@ -68,8 +68,8 @@ void ReadEvalPrintLoop() {
         Cell* value = evalTopForm(form);
         trimStack();
         if (!value) continue;
-        if (value->multipleValues) {
-            MultiPrintS(value->multipleValues);
+        if (Cell* values = cellValues(value)) {
+            MultiPrintS(values);
         } else {
             printS(value);
             putchar('\n');
