@@ -143,6 +143,19 @@ extern int32_t curCl, curN, curI, curStr, curStrAddr, curSv, curFv;
 extern int32_t FreeCellSize, FreeNumberSize, FreeIntSize;
 extern int GetToEndCell;
 
+// At least how many allocations may still be made before a free counter can
+// fall to the collection threshold.  Every allocation takes one from it, so
+// the test at the entry of an evaluation reads one number and looks at the
+// three counters only once it has run out.  Whoever sets a counter directly
+// calls refreshAllocBudget.
+extern int32_t allocBudget;
+void refreshAllocBudget();
+inline bool collectionDue() {
+    if (allocBudget > 0) return false;
+    refreshAllocBudget();
+    return allocBudget <= 0;
+}
+
 extern Cell* NILCell;
 extern Cell* TCell;
 

@@ -442,8 +442,7 @@ Cell* eval(Cell* form, Scope sc) {
 }
 
 Cell* evalu(Cell* form, Scope sc, bool& keepValues) {
-    if (FreeCellSize <= GC_THRESHOLD || FreeNumberSize <= GC_THRESHOLD ||
-        FreeIntSize <= GC_THRESHOLD) {
+    if (collectionDue()) {
         gc();
         if (storageHeldByRecursion()) {
             puts("エラー: 再帰が深すぎます");

@@ -162,6 +162,7 @@ void gc() {
     FreeCellSize = CELL_AREA_SIZE - cells;
     FreeNumberSize = NUMBER_AREA_SIZE - floats;
     FreeIntSize = INT_AREA_SIZE - ints;
+    refreshAllocBudget();
     printf("gc: 使用中のセル数は %d 使用中の浮動小数点数の数は %d 使用中の整数の数は %d %c\n",
            cells, floats, ints, GetToEndCell ? '*' : ' ');
 }

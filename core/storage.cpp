@@ -26,6 +26,14 @@ Binding* fv;
 int32_t curCl, curN, curI, curStr, curStrAddr, curSv, curFv;
 int32_t FreeCellSize, FreeNumberSize, FreeIntSize;
 int GetToEndCell;
+int32_t allocBudget;
+
+void refreshAllocBudget() {
+    int32_t least = FreeCellSize;
+    if (FreeNumberSize < least) least = FreeNumberSize;
+    if (FreeIntSize < least) least = FreeIntSize;
+    allocBudget = least - GC_THRESHOLD;
+}
 
 Cell* NILCell;
 Cell* TCell;
@@ -205,6 +213,7 @@ bool AllocMemory() {
     curStaticStack = 0;
 
     InitCellAndNumber();
+    refreshAllocBudget();
     return true;
 }
 
@@ -257,6 +266,7 @@ Cell* getCell() {
     if (i < 0) fatal("エラー: セル領域が一杯です。終了します。");
     cellMark[i] = MARK_USED;
     --FreeCellSize;
+    --allocBudget;
     Cell* c = &cl[i];
     c->kind = 'l';
     c->attr = 'u';
@@ -273,6 +283,7 @@ int32_t* getInt(int32_t value) {
     iMark[i] = MARK_USED;
     iArea[i] = value;
     --FreeIntSize;
+    --allocBudget;
     return &iArea[i];
 }
 
@@ -282,6 +293,7 @@ long double* getNumber(long double value) {
     nMark[i] = MARK_USED;
     nArea[i] = value;
     --FreeNumberSize;
+    --allocBudget;
     return &nArea[i];
 }
 

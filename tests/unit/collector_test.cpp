@@ -287,9 +287,11 @@ TEST(Collector, EvaluationCollectsAt999) {
         collect();
         int32_t real = *counter;
         *counter = 1000;
+        refreshAllocBudget();
         EXPECT_EQ(stdoutOf([] { eval(TCell, TOP_SCOPE); }), "");
         EXPECT_EQ(*counter, 1000);
         *counter = 999;
+        refreshAllocBudget();
         std::string out = stdoutOf([] { eval(newIntCell(1), TOP_SCOPE); });
         EXPECT_EQ(out.rfind("gc: ", 0), 0u) << out;
         EXPECT_GT(*counter, 999);
