@@ -96,6 +96,7 @@ union Word {
 enum : uint8_t {
     CELL_VALUES = 1,       // has a list of multiple values
     CELL_CLOSURE = 2,      // a lambda form that FUNCTION gave a frame
+    CELL_CODE = 4,         // decoded into the code cache (code.h)
 };
 
 // The one record of every Lisp object, 12 bytes.  Its garbage-collection
@@ -170,6 +171,13 @@ Cell* getStringCell(const char* name);
 Cell* getMojiCell(int first, int second);
 bool isKanji(const char* p);
 void setKind(Cell* c, char kind);   // also makes a new symbol cell permanent
+
+// The code cache (code.h) decodes forms once.  A cell it decoded is about to
+// change (RPLACA, RPLACD, SET-ARRAY): every decoded tree is out of date.
+extern uint32_t codeEpoch;
+inline void noteCellChange(const Cell* c) {
+    if (c->flags & CELL_CODE) ++codeEpoch;
+}
 
 // Byte input and output on C streams.  Only one thread uses stdio at a time
 // (evaluation runs on its own thread while the main thread waits for it), so
@@ -286,14 +294,16 @@ void Disable(Cell* c);
 
 // Pushes a marker and the given cells; pops the frame when it goes out of
 // scope, on every exit path.
+// Frames nest strictly, so popping one is setting the top back to its marker.
 struct Protect {
-    Protect() { IncCellStack(nullptr); }
-    explicit Protect(Cell* a) { IncCellStack(nullptr); IncCellStack(a); }
-    Protect(Cell* a, Cell* b) { IncCellStack(nullptr); IncCellStack(a); IncCellStack(b); }
-    Protect(Cell* a, Cell* b, Cell* c) {
-        IncCellStack(nullptr); IncCellStack(a); IncCellStack(b); IncCellStack(c);
+    int32_t marker;
+    Protect() : marker(curCellStack) { IncCellStack(nullptr); }
+    explicit Protect(Cell* a) : Protect() { IncCellStack(a); }
+    Protect(Cell* a, Cell* b) : Protect() { IncCellStack(a); IncCellStack(b); }
+    Protect(Cell* a, Cell* b, Cell* c) : Protect() {
+        IncCellStack(a); IncCellStack(b); IncCellStack(c);
     }
-    ~Protect() { PopCellStack(); }
+    ~Protect() { curCellStack = marker; }
     Protect(const Protect&) = delete;
     Protect& operator=(const Protect&) = delete;
     void add(Cell* c) { IncCellStack(c); }
@@ -414,6 +424,14 @@ inline bool recursionTooDeep() {
             curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
            guardTrips();
 }
+// The same as if the native stack were `margin` bytes deeper.
+inline bool recursionTooDeepBy(size_t margin) {
+    return (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) <
+                reinterpret_cast<uintptr_t>(stackLimit) + margin ||
+            curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
+            curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
+           guardTrips();
+}
 // After a collection: a counter is still nearly at its end while the cell
 // stack is deep, so a runaway recursion holds the storage (stack.cpp).
 bool storageHeldByRecursion();
@@ -452,13 +470,25 @@ Cell* callUserFunction(Cell* form, Scope sc);   // head names no built-in
 // -1 without one, -2 when the list is malformed.
 int32_t bindParameterNames(Binding* frame, int32_t n, Cell* params, bool acceptBody);
 int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller);
+// initTemploc's loop from parameter position `from` on, the argument forms
+// `args` being those left at that position.
+struct Protect;
+int bindArguments(Binding* frame, int32_t from, int32_t count, int32_t restPosition, Cell* args,
+                  Scope caller, Protect& protect);
 // A frame of n new records followed by copies of the enclosing frame's; null
 // after "エラー: 局所変数域の確保に失敗しました。" when it cannot be had.
 Binding* newScopeFrame(int32_t n, Scope sc);
+// The binding loops of LET and LET*, from binding i on (b the list of those
+// left); false after the failure has been reported and the frame released.
+bool bindLet(Binding* frame, int32_t i, int32_t n, Cell* b, Scope sc, Protect& protect);
+bool bindLetAst(Binding* frame, int32_t i, int32_t n, Cell* b, Scope inner, Protect& protect);
 Cell* MakeRest(Cell* argForms, Scope caller);
 void SetOrgLoc(Binding* outer, int32_t outerCount, Binding* inner, int32_t first,
                int32_t innerCount);
 Cell* Let(Cell* tail, Scope sc);
+// The end of LET and LET*: the write-back, then the frame kept for a closure
+// or released.
+Cell* finishScope(Binding* frame, int32_t n, Scope sc, Cell* result);
 Cell* LetAst(Cell* tail, Scope sc);
 int initTemplocForMacro(Binding* frame, int32_t n, Cell* params, Cell* argForms);
 Cell* MacroExec(Cell* argForms, Binding* entry, Scope caller);
@@ -468,17 +498,24 @@ Cell* tprog1(Cell* forms, Scope sc);
 Cell* tand(Cell* forms, Scope sc);
 Cell* tor(Cell* forms, Scope sc);
 Cell* prog(Cell* tail, Scope sc);
+enum ProgStatus { GoPending = 0, EndReached = 1, Failed = 2, Returned = 3 };
+ProgStatus progBody2(Cell* statements, Scope sc);   // statements from a start cell
+// The body's loop, GoSymbol as it is; it may hand the loop to the code cache.
+Cell* progLoop(Cell* body, Scope sc, bool mayHandOff = true);
 Cell* tmember(Cell* label, Cell* body);
 Cell* backquote(Cell* tail, Scope sc);
 Cell* backquote2(Cell* templ, Scope sc);
 Cell* Copy(Cell* c);
 Cell* LastCell(Cell* c);
 Cell* function(Cell* arg, Scope sc);
+Cell* callLambdaPlain(Cell* f, Cell* argForms, Scope sc);   // the call of a lambda expression
+void setGlobal(Cell* symbol, Cell* value);                 // SETQ and SET of a global
 Cell* funcall(Cell* tail, Cell* argForms, Scope sc);
 Cell* apply(Cell* tail, Cell* restForms, Scope sc);
 Cell* MakeQuoteEach(Cell* items);
 Cell* condition(Cell* clauses, Scope sc);
 Cell* IfClause(Cell* args, Scope sc);
+Cell* ifBranch(Cell* args, Cell* test, Scope sc);   // IF once its test has its value
 Cell* tlist(Cell* args, Scope sc);
 Cell* tlist2(Cell* args, Scope sc, Cell** firstValue);
 Cell* values(Cell* args, Scope sc);
@@ -501,6 +538,9 @@ Cell* Seki(Cell* a, Cell* b);
 Cell* Sho(Cell* a, Cell* b);
 bool WaWithTsubun(int32_t num1, int32_t den1, int32_t num2, int32_t den2, int32_t* outNum,
                   int32_t* outDen);
+using Operation = Cell* (*)(Cell*, Cell*);
+Cell* fold(Cell* acc, Cell* rest, Scope sc, Operation op);   // the argument forms in rest
+Cell* stepValue(Cell* value, int32_t delta);                 // 1+ and 1- of a value, or null
 Cell* plus(Cell* args, Scope sc);
 Cell* times(Cell* args, Scope sc);
 Cell* minus(Cell* args, Scope sc);
@@ -509,6 +549,7 @@ Cell* OnePlus(Cell* argForm, Scope sc);
 Cell* OneMinus(Cell* argForm, Scope sc);
 Cell* minusp(Cell* value);
 Cell* numberEqual(Cell* form, Scope sc);   // (= a b), the form checked by the dispatcher
+Cell* numbersEqual(Cell* a, Cell* b);      // = of two values
 
 // ---------------------------------------------------------------------------
 // LENGTH (length.cpp)

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/code.h"
 #include "core/core.h"
 
 Cell** CellStack;
@@ -155,6 +156,7 @@ void gc() {
     if (ReturnFlag == 'a' && progStatementDepth > 0) markRoot(ReturnValue);
     sweepFrames();
     pruneSideTables();
+    sweepCode();
 
     int32_t cells = countMarked(cellMark, CELL_AREA_SIZE);
     int32_t floats = countMarked(nMark, NUMBER_AREA_SIZE);

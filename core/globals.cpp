@@ -58,13 +58,13 @@ inline bool hasArgs(const Cell* tail, int n) {
     return true;
 }
 
+}  // namespace
+
 void setGlobal(Cell* symbol, Cell* value) {
     Binding& b = sv[getSymVal2(symbol)];
     b.symbol = symbol;
     b.value = value;
 }
-
-}  // namespace
 
 Cell* setqForm(Cell* tail, Scope sc) {
     if (!hasArgs(tail, 2)) return syntaxError();

@@ -4,6 +4,7 @@
 // expression's own first cell, making it a closure.  Calling a closure binds
 // its parameters in front of copies of the captured frame, runs the body,
 // and writes the copies back into the captured frame.
+#include "core/code.h"
 #include "core/core.h"
 
 namespace {
@@ -11,6 +12,12 @@ namespace {
 inline bool isLambda(const Cell* f) { return isCons(f) && car(f) == LAMBDA; }
 
 Cell* callLambda(Cell* f, Cell* argForms, Scope sc) {
+    return codeEnabled ? callClosure(f, argForms, sc) : callLambdaPlain(f, argForms, sc);
+}
+
+}  // namespace
+
+Cell* callLambdaPlain(Cell* f, Cell* argForms, Scope sc) {
     if (!isCons(cdr(f))) return syntaxError();
     Cell* params = car(cdr(f));
     int32_t n = tlength(params);
@@ -54,8 +61,6 @@ Cell* callLambda(Cell* f, Cell* argForms, Scope sc) {
     }
     return result;
 }
-
-}  // namespace
 
 Cell* function(Cell* arg, Scope sc) {
     if (isSymbol(arg)) return arg;

@@ -350,6 +350,7 @@ SymbolRecord* ownSymbolRecord(Cell* sym) {
 }
 
 void setKind(Cell* c, char kind) {
+    noteCellChange(c);
     c->kind = kind;
     if (kind == 's') cellMark[cellIndex(c)] = MARK_PERMANENT;
 }

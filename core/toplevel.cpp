@@ -1,6 +1,7 @@
 // toplevel.cpp - start-up, the prelude loader and the read-eval-print loop.
 #include <cstring>
 
+#include "core/code.h"
 #include "core/core.h"
 
 #ifdef TANPOPO_SJIS
@@ -78,6 +79,7 @@ void ReadEvalPrintLoop() {
 }
 
 int tanpopoMain() {
+    initCode();
     if (!AllocMemory()) return 1;
     IncCellStack(nullptr);
     IncLocStack(nullptr, 0);
