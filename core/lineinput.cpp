@@ -6,6 +6,9 @@
 // gatherer reads byte by byte, drops ";" comments and ends an atom at the
 // next white space.  SkipTerm then turns white space into spaces and
 // upper-cases everything outside strings and character literals.
+//
+// Every scanner here finds the end of a string as SkipDoubleQuote does: a
+// backslash takes exactly the next byte along, a lead byte its successor.
 #include <cstring>
 
 #include "core/core.h"
@@ -50,7 +53,7 @@ private:
     int depth_ = 0;
     int owed_ = 0;              // bytes taken along unexamined by the current unit
     int hash_ = 0;              // List: 1 after "#", 2 after "#\"
-    unsigned char prev_ = 0;    // String: the byte before; Atom: the last byte
+    unsigned char prev_ = 0;    // Atom: the last byte
 
     static bool lead(unsigned char c) {
         char b = static_cast<char>(c);
@@ -72,17 +75,14 @@ private:
                 return ends ? 1 : 0;
             }
             case Phase::String:
-                // as SkipDoubleQuote2: a lead byte takes its successor, and a
-                // double quote closes unless a backslash comes right before it
+                // as SkipDoubleQuote2: a backslash or a lead byte takes the
+                // next byte along, and an unescaped double quote closes
                 if (owed_) {
                     owed_ = 0;
-                    prev_ = '*';
-                } else if (lead(c)) {
+                } else if (c == '\\' || lead(c)) {
                     owed_ = 1;
-                } else if (c == '"' && prev_ != '\\') {
+                } else if (c == '"') {
                     phase_ = Phase::List;
-                } else {
-                    prev_ = c;
                 }
                 return 0;
             case Phase::List:
@@ -114,7 +114,6 @@ private:
                 return depth_ == 0 ? 1 : 0;
             case '"':
                 phase_ = Phase::String;
-                prev_ = '"';
                 return 0;
             case '#':
                 hash_ = 1;
