@@ -9,6 +9,9 @@
 //
 // Every scanner here finds the end of a string as SkipDoubleQuote does: a
 // backslash takes exactly the next byte along, a lead byte its successor.
+// The stream gatherer steps over a top-level string as a whole, so what the
+// printer writes reads back, spaces and all; a ";" inside a string (or as
+// the character of "#\;") never starts a comment.
 #include <cstring>
 
 #include "core/core.h"
@@ -49,6 +52,7 @@ public:
 private:
     enum class Phase { Leading, List, String, Atom };
     Phase phase_ = Phase::Leading;
+    Phase afterString_ = Phase::List;   // where a string's closing quote leads
     int answer_ = 0;
     int depth_ = 0;
     int owed_ = 0;              // bytes taken along unexamined by the current unit
@@ -65,9 +69,15 @@ private:
             case Phase::Leading:
                 if (isBlank(static_cast<char>(c)) || isPrefix(static_cast<char>(c))) return 0;
                 if (c == ')') return -1;
-                phase_ = c == '(' ? Phase::List : Phase::Atom;
                 depth_ = 1;
                 prev_ = c;
+                if (c == '"') {
+                    // a top-level string: the atom goes on after its closing quote
+                    phase_ = Phase::String;
+                    afterString_ = Phase::Atom;
+                    return 0;
+                }
+                phase_ = c == '(' ? Phase::List : Phase::Atom;
                 return 0;
             case Phase::Atom: {
                 bool ends = c == '\n' || c == '\r' || c == '\t' || (c == ' ' && !lead(prev_));
@@ -82,7 +92,8 @@ private:
                 } else if (c == '\\' || lead(c)) {
                     owed_ = 1;
                 } else if (c == '"') {
-                    phase_ = Phase::List;
+                    phase_ = afterString_;
+                    prev_ = c;
                 }
                 return 0;
             case Phase::List:
@@ -114,6 +125,7 @@ private:
                 return depth_ == 0 ? 1 : 0;
             case '"':
                 phase_ = Phase::String;
+                afterString_ = Phase::List;
                 return 0;
             case '#':
                 hash_ = 1;
@@ -181,8 +193,14 @@ int CheckBrace2(const char* text) {
         int state = walkBrackets(p);
         return state == 2 ? 0 : state;
     }
-    // An atom: complete at the first white space after it.
-    for (const char* start = p; *p; ++p) {
+    // An atom: complete at the first white space after it.  A string at its
+    // start is stepped over as a whole.
+    const char* start = p;
+    if (*p == '"') {
+        p = SkipDoubleQuote2(p + 1);
+        if (!p) return 0;
+    }
+    for (; *p; ++p) {
         if (*p == '\n' || *p == '\r' || *p == '\t') return 1;
         if (*p == ' ' && !(p > start && isKanji(p - 1))) return 1;
     }
@@ -229,7 +247,8 @@ int GetOneSStream(FILE* stream) {
     BraceState brace;
     int state = 0;
     for (size_t i = 0; i < used; ++i) state = brace.feed(static_cast<unsigned char>(lineStr[i]));
-    bool inString = false;
+    bool inString = false;          // for the comment test only
+    bool escaping = false;          // in a string, after a backslash
     bool expectSecond = false;
     int before1 = 0, before2 = 0;   // the last two bytes taken, newest first
     int lastOutside = -1;           // last byte read outside comments; -1: none
@@ -244,8 +263,20 @@ int GetOneSStream(FILE* stream) {
             return 1;
         }
         bool second = expectSecond;
-        if (!second && c == '"') inString = !inString;
-        if (!second && c == ';' && !inString && !(before2 == '#' && before1 == '\\')) {
+        bool escaped = false;
+        bool afterHashBackslash = before2 == '#' && before1 == '\\';
+        if (!second && c != 0) {   // a NUL byte is not appended: it escapes nothing
+            if (escaping) {
+                escaping = false;
+                escaped = true;
+            } else if (inString) {
+                if (c == '\\') escaping = true;
+                if (c == '"') inString = false;
+            } else if (c == '"' && !afterHashBackslash) {
+                inString = true;
+            }
+        }
+        if (!second && c == ';' && !inString && !afterHashBackslash) {
             SkipComment(stream);
             continue;
         }
@@ -257,7 +288,7 @@ int GetOneSStream(FILE* stream) {
             before2 = before1;
             before1 = c;
             char b = static_cast<char>(c);
-            expectSecond = isKanji(&b);
+            expectSecond = isKanji(&b) && !escaped;   // an escaped byte stands alone
         }
         if (c != 0) {
             if (used + 1 >= static_cast<size_t>(LINE_BUFFER_SIZE)) {
