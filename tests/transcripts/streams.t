@@ -116,9 +116,11 @@ NIL
 
 --- expect-file kept
 (a)
-=== the eleventh open yields nil without a message
+=== the eleventh open yields nil without a message, and creates, empties or holds no file
 --- file f
 1
+--- file keep
+kept
 --- in
 (open "f")
 (open "f")
@@ -131,10 +133,15 @@ NIL
 (open "f")
 (open "f")
 (open "f")
-(open "out" :direction :output)
+(open "keep" :direction :output)
+(open "new" :direction :output)
+(open "absent")
 (close h)
 (open "f")
 (open "f")
+(close h)
+(open "new")
+(read (open "keep"))
 --- out
 [1]1
 [2]2
@@ -148,12 +155,18 @@ NIL
 [10]10
 [11]NIL
 [12]NIL
-[13]T
-[14]5
-[15]NIL
-[16]
---- expect-file out
-
+[13]NIL
+[14]NIL
+[15]T
+[16]5
+[17]NIL
+[18]T
+[19]エラー: ファイルを開くことができません。
+NIL
+[20]KEPT
+[21]
+--- expect-file keep
+kept
 === read of lists and atoms, and the end of the stream
 --- file f esc
 (a b)\n42\n
