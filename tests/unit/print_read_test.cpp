@@ -26,7 +26,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -181,14 +180,6 @@ bool same(Cell* a, Cell* b) {
             default: return false;
         }
     }
-}
-
-Cell* evalText(const std::string& text) {
-    strcpy(lineStr, text.c_str());
-    Cell* form = parseLineBuffer();
-    if (!form) return nullptr;
-    Protect p(form);
-    return eval(form, TOP_SCOPE);
 }
 
 Cell* evalForm(Cell* form) {
