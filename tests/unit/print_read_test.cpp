@@ -197,6 +197,10 @@ TEST(PrintRead, RandomDataReadBackEqualAndInOrder) {
     int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
     close(fd);
+    struct Remove {
+        const char* path;
+        ~Remove() { unlink(path); }
+    } remove{path};   // also when an assertion ends the test
 
     std::vector<Cell*> data;
     Cell* all = NILCell;
@@ -245,7 +249,6 @@ TEST(PrintRead, RandomDataReadBackEqualAndInOrder) {
     }
     EXPECT_EQ(evalForm(readForm), eofValue);
     evalText("(close print-read-in)");
-    unlink(path);
 }
 
 }  // namespace
