@@ -79,4 +79,8 @@ Cell* topen(Cell* args, Scope sc) {
     return handle;
 }
 
-Cell* ReadLine() { return readLineFrom(stdin, true); }
+// The output so far is flushed before the read.
+Cell* ReadLine() {
+    fflush(stdout);
+    return readLineFrom(stdin, true);
+}

@@ -195,6 +195,8 @@ int GetOneS() {
     size_t count = 0;
     size_t used = strlen(lineStr);
     for (;;) {
+        // A program driving this one through pipes sees each answer at once.
+        fflush(stdout);
         if (!fgets(chunk, sizeof chunk, stdin)) {
             stdinEnded = true;
             return 0;
