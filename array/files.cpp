@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "array/array.h"
+#include "core/terminal.h"
 
 namespace {
 
@@ -79,8 +80,15 @@ Cell* topen(Cell* args, Scope sc) {
     return handle;
 }
 
-// The output so far is flushed before the read.
+// The output so far is flushed before the read, and Ctrl-C at a terminal
+// fails the form instead of yielding the line read so far.
 Cell* ReadLine() {
-    fflush(stdout);
-    return readLineFrom(stdin, true);
+    FILE* in = typedInput();
+    flushBeforeRead();
+    Cell* line = readLineFrom(in, true);
+    if (readInterrupted(in)) {
+        reportInterrupt();
+        return nullptr;
+    }
+    return line;
 }

@@ -419,10 +419,7 @@ Cell* eval(Cell* form, Scope sc) {
 #ifdef TANPOPO_FUZZ
     fuzzStep(1);
 #endif
-    if (recursionTooDeep()) {
-        puts("エラー: 再帰が深すぎます");
-        return nullptr;
-    }
+    if (recursionTooDeep()) return guardFailure();
     if (isCons(form) && isSymbol(car(form))) {
         Builtin id = static_cast<Builtin>(symbolBuiltin(car(form)));
         if (id == Builtin::Values) return values(cdr(form), sc);

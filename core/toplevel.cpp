@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "core/core.h"
+#include "core/terminal.h"
 
 #ifdef TANPOPO_SJIS
 const char* const BANNER_FIRST_LINE = "tanpopo Kotorin vesion2.21";
@@ -56,24 +57,23 @@ void MultiPrintS(Cell* list) {
 
 void ReadEvalPrintLoop() {
     for (int prompt = 1;; ++prompt) {
-        printf("[%d]", prompt);
-        lineStr[0] = '\0';
-        if (!GetOneS()) {
-            if (stdinEnded) return;
-            continue;
-        }
+        Typed typed = gatherTypedText(prompt);
+        if (typed == Typed::End) return;
+        if (typed == Typed::Rejected) continue;
         // A text that cannot be rewritten or read ends the session.
         Cell* form = parseLineBuffer();
         if (!form) return;
         Cell* value = evalTopForm(form);
         trimStack();
-        if (!value) continue;
-        if (value->multipleValues) {
-            MultiPrintS(value->multipleValues);
-        } else {
-            printS(value);
-            putchar('\n');
+        if (value) {
+            if (value->multipleValues) {
+                MultiPrintS(value->multipleValues);
+            } else {
+                printS(value);
+                putchar('\n');
+            }
         }
+        finishTurn();
     }
 }
 
@@ -83,6 +83,7 @@ int tanpopoMain() {
     IncLocStack(nullptr, 0);
     SetKeyword();
     if (!ReadEvalLoop()) return 1;
+    openTerminal();
     puts(BANNER_FIRST_LINE);
     puts(BANNER_SECOND_LINE);
     ReadEvalPrintLoop();

@@ -1,21 +1,30 @@
 #!/usr/bin/env python3
-"""The program driven as another program drives it.
+"""The program driven as a person and as another program drive it.
 
 Usage: interactive_test.py PROGRAM EDITLINE SCENARIO
 
 EDITLINE is ON when the program was built with libedit.  SCENARIO is one of:
 
+  terminal  a session on a pseudo-terminal, typed key by key: Ctrl-C in an
+            endless loop, in READ-LINE and at the prompt, Ctrl-D at the end
+  tee       standard input a terminal, standard output a pipe: Ctrl-C still
+            stops a form
   pipe      standard input and output pipes: each answer can be read before
             standard input is closed
 
 Exit status 0: passed; 77: skipped (the scenario needs what is not there).
 """
+import fcntl
 import os
+import pty
 import select
 import shutil
+import signal
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 TIMEOUT = 30.0   # seconds for any one answer (the sanitizer build is slow)
@@ -24,6 +33,164 @@ SKIP = 77
 
 class Failure(Exception):
     pass
+
+
+class Session:
+    """The program on a pseudo-terminal (standard input, and standard output
+    unless stdout_pipe), with standard error on a pipe of its own."""
+
+    def __init__(self, program, home, env=None, stdout_pipe=False):
+        err_r, err_w = os.pipe()
+        out_r, out_w = os.pipe() if stdout_pipe else (None, None)
+        environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+                       "HOME": home, "TERM": "xterm", "LANG": "C.UTF-8"}
+        environment.update(env or {})
+        pid, fd = pty.fork()
+        if pid == 0:
+            os.dup2(err_w, 2)
+            if out_w is not None:
+                os.dup2(out_w, 1)
+            os.chdir(home)
+            os.execve(program, [program], environment)
+        os.close(err_w)
+        if out_w is not None:
+            os.close(out_w)
+        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 100, 0, 0))
+        self.pid, self.fd, self.err_fd, self.out_fd = pid, fd, err_r, out_r
+        self.screen = b""     # what the terminal received
+        self.out = b""        # standard output, when it is a pipe
+        self.err = b""
+        self.mark = 0         # expect() looks at what came after this
+        self.status = None
+
+    def pump(self, seconds):
+        end = time.time() + seconds
+        fds = [f for f in (self.fd, self.err_fd, self.out_fd) if f is not None]
+        while fds:
+            left = end - time.time()
+            if left <= 0:
+                return
+            ready, _, _ = select.select(fds, [], [], left)
+            if not ready:
+                return
+            for f in ready:
+                try:
+                    data = os.read(f, 65536)
+                except OSError:
+                    data = b""
+                if not data:
+                    fds.remove(f)
+                elif f == self.fd:
+                    self.screen += data
+                elif f == self.err_fd:
+                    self.err += data
+                else:
+                    self.out += data
+            return
+
+    def stream(self, which):
+        if which == "screen":
+            # bracketed paste is turned on and off around each read
+            return self.screen.replace(b"\x1b[?2004h", b"").replace(b"\x1b[?2004l", b"")
+        return {"out": self.out, "err": self.err}[which]
+
+    def expect(self, text, which="screen"):
+        """Waits until `text` has arrived after the mark; moves the mark past it."""
+        wanted = text.encode() if isinstance(text, str) else text
+        end = time.time() + TIMEOUT
+        while True:
+            data = self.stream(which)
+            at = data.find(wanted, self.mark if which == "screen" else 0)
+            if at >= 0:
+                if which == "screen":
+                    self.mark = at + len(wanted)
+                return
+            if time.time() > end:
+                raise Failure("waited for %r on %s; it has:\n%r" % (wanted, which, data[-600:]))
+            self.pump(0.05)
+
+    def type(self, keys, pause=0.01):
+        """Sends the keys, one write per key, as a person's typing arrives."""
+        for key in keys:
+            os.write(self.fd, key.encode() if isinstance(key, str) else key)
+            time.sleep(pause)
+            self.pump(0)
+
+    def answer(self, line, value):
+        """Types a line and Enter, and waits for its value on a line of its own."""
+        self.type(list(line) + ["\r"])
+        self.expect("\r\n" + value + "\r\n")
+
+    def wait(self):
+        end = time.time() + TIMEOUT
+        while self.status is None:
+            self.pump(0.05)
+            done, status = os.waitpid(self.pid, os.WNOHANG)
+            if done == self.pid:
+                self.status = status
+            elif time.time() > end:
+                os.kill(self.pid, signal.SIGKILL)
+                raise Failure("the program did not end:\n%r" % self.screen[-600:])
+        self.pump(0.2)
+        return os.waitstatus_to_exitcode(self.status)
+
+
+CTRL_C, CTRL_D = "\x03", "\x04"
+
+
+def interrupt_loop(s, form):
+    """Starts an endless form, lets it run, then Ctrl-C."""
+    s.type(list(form) + ["\r"])
+    s.expect("\r\n")
+    time.sleep(0.5)
+    s.type([CTRL_C])
+    s.expect("エラー: 中断しました\r\n")
+
+
+def terminal(program, editline, home):
+    s = Session(program, home)
+    s.expect("[1]")
+    s.answer("(defun sq (x) (* x x))", "SQ")
+    interrupt_loop(s, "(loop (setq n 1))")
+    s.answer("(sq 12)", "144")
+    # Ctrl-C at the prompt drops the text typed so far, over lines too
+    s.type(list("(car 'zzz") + [CTRL_C])
+    s.answer("(+ 1 2)", "3")
+    s.type(list("(+ 1") + ["\r"] + list("  2)") + ["\r"])
+    s.expect("\r\n3\r\n")
+    s.type(list("(+ 1") + ["\r", CTRL_C])
+    s.answer("(+ 5 5)", "10")
+    # Ctrl-C breaks READ-LINE waiting for its line; the definitions stay
+    interrupt_loop(s, "(read-line)")
+    s.answer("(sq 2)", "4")
+    s.type(list("(read)") + ["\r"] + list("(a b)") + ["\r"])
+    s.expect("\r\n(A B)\r\n")
+    s.type([CTRL_D])
+    status = s.wait()
+    if status != 0:
+        raise Failure("status %d after Ctrl-D" % status)
+    if not s.screen.endswith(b"\r\n"):
+        raise Failure("no line break after Ctrl-D: %r" % s.screen[-80:])
+    if s.err:
+        raise Failure("unexpected standard error: %r" % s.err)
+
+
+def tee(program, editline, home):
+    s = Session(program, home, stdout_pipe=True)
+    s.expect("[1]", "out")
+    s.type(list("(+ 1 2)") + ["\r"])
+    s.expect("[1]3\n[2]", "out")
+    s.type(list("(loop (setq n 1))") + ["\r"])
+    time.sleep(0.5)
+    s.type([CTRL_C])
+    s.expect("エラー: 中断しました\n[3]", "out")
+    s.type(list("(* 6 7)") + ["\r"])
+    s.expect("[3]42\n[4]", "out")
+    s.type([CTRL_D])
+    if s.wait() != 0:
+        raise Failure("status after Ctrl-D")
+    if b"\x1b" in s.out:
+        raise Failure("terminal codes on standard output: %r" % s.out)
 
 
 def pipe(program, editline, home):

@@ -1,0 +1,53 @@
+// terminal.h - the front end: the session at a terminal.
+//
+// Rules of this layer:
+//
+// - Standard input not a terminal (a pipe, a file): nothing here changes a
+//   byte of standard output or the way the session ends.  The prompt is
+//   "[n]" on standard output, every read goes to stdin, no signal handler is
+//   installed.
+// - Standard input a terminal ("at a terminal") turns on the comforts for a
+//   person: Ctrl-C fails the running form with "エラー: 中断しました" (and
+//   discards the text being typed at the prompt).
+// - The dialect's messages stay on standard output, as for any failed form;
+//   line breaks that only tidy the screen go to the terminal.
+// - An interrupt is a flag set by the SIGINT handler, which also raises the
+//   recursion guard's limit so that the next evaluation trips (core/core.h).
+//   It is taken, and its message printed, exactly once: by the guard, by a
+//   read from the terminal it broke, or at the end of the turn; at the prompt
+//   it is taken silently.
+#pragma once
+
+#include <csignal>
+#include <cstdio>
+
+#include "core/core.h"
+
+// ---------------------------------------------------------------------------
+// Interrupts (terminal.cpp)
+// ---------------------------------------------------------------------------
+extern volatile sig_atomic_t interruptRequested;
+inline bool interruptPending() { return interruptRequested != 0; }
+// Takes a pending interrupt and prints its message: true if there was one.
+bool reportInterrupt();
+
+// ---------------------------------------------------------------------------
+// The terminal (terminal.cpp)
+// ---------------------------------------------------------------------------
+// After the prelude: at a terminal, installs the SIGINT handler.
+void openTerminal();
+// The stream typed text is read from.
+FILE* typedInput();
+// Before each read of typed text: the output so far is flushed, so that a
+// program driving this one through pipes sees each answer at once.
+void flushBeforeRead();
+// After a read of typed text stopped: true when an interrupt stopped it (the
+// stream's error state is cleared, the interrupt stays pending).
+bool readInterrupted(FILE* in);
+
+// One turn of the top level: shows the prompt and gathers a typed text into
+// lineStr.
+enum class Typed { Text, Rejected, End };
+Typed gatherTypedText(int prompt);
+// After a turn: an interrupt that came after the form's last evaluation.
+void finishTurn();
