@@ -68,6 +68,8 @@ void openTerminal() {
     if (old.sa_handler != SIG_IGN) sigaction(SIGINT, &action, nullptr);
 }
 
+bool atTerminal() { return terminalInput; }
+
 FILE* typedInput() { return stdin; }
 
 void flushBeforeRead() { fflush(stdout); }

@@ -5,10 +5,11 @@
 // - Standard input not a terminal (a pipe, a file): nothing here changes a
 //   byte of standard output or the way the session ends.  The prompt is
 //   "[n]" on standard output, every read goes to stdin, no signal handler is
-//   installed.
+//   installed, and a typed text that cannot be read ends the session.
 // - Standard input a terminal ("at a terminal") turns on the comforts for a
 //   person: Ctrl-C fails the running form with "エラー: 中断しました" (and
-//   discards the text being typed at the prompt).
+//   discards the text being typed at the prompt); a typed text that cannot
+//   be read leads to the next prompt.
 // - The dialect's messages stay on standard output, as for any failed form;
 //   line breaks that only tidy the screen go to the terminal.
 // - An interrupt is a flag set by the SIGINT handler, which also raises the
@@ -36,6 +37,7 @@ bool reportInterrupt();
 // ---------------------------------------------------------------------------
 // After the prelude: at a terminal, installs the SIGINT handler.
 void openTerminal();
+bool atTerminal();
 // The stream typed text is read from.
 FILE* typedInput();
 // Before each read of typed text: the output so far is flushed, so that a

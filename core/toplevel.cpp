@@ -60,9 +60,13 @@ void ReadEvalPrintLoop() {
         Typed typed = gatherTypedText(prompt);
         if (typed == Typed::End) return;
         if (typed == Typed::Rejected) continue;
-        // A text that cannot be rewritten or read ends the session.
+        // A text that cannot be rewritten or read ends the session; at a
+        // terminal its message is enough, and the next prompt follows.
         Cell* form = parseLineBuffer();
-        if (!form) return;
+        if (!form) {
+            if (atTerminal()) continue;
+            return;
+        }
         Cell* value = evalTopForm(form);
         trimStack();
         if (value) {

@@ -6,7 +6,8 @@ Usage: interactive_test.py PROGRAM EDITLINE SCENARIO
 EDITLINE is ON when the program was built with libedit.  SCENARIO is one of:
 
   terminal  a session on a pseudo-terminal, typed key by key: Ctrl-C in an
-            endless loop, in READ-LINE and at the prompt, Ctrl-D at the end
+            endless loop, in READ-LINE and at the prompt, a typo like 1/0,
+            Ctrl-D at the end
   tee       standard input a terminal, standard output a pipe: Ctrl-C still
             stops a form
   pipe      standard input and output pipes: each answer can be read before
@@ -153,6 +154,8 @@ def terminal(program, editline, home):
     s.answer("(defun sq (x) (* x x))", "SQ")
     interrupt_loop(s, "(loop (setq n 1))")
     s.answer("(sq 12)", "144")
+    s.answer("1/0", "エラー: 0で割りました。")
+    s.answer("(sq 5)", "25")
     # Ctrl-C at the prompt drops the text typed so far, over lines too
     s.type(list("(car 'zzz") + [CTRL_C])
     s.answer("(+ 1 2)", "3")
@@ -165,6 +168,9 @@ def terminal(program, editline, home):
     s.answer("(sq 2)", "4")
     s.type(list("(read)") + ["\r"] + list("(a b)") + ["\r"])
     s.expect("\r\n(A B)\r\n")
+    # an open string after a complete expression: the session goes on
+    s.type(list('(sq 1) "abc') + ["\r"])
+    s.answer("(sq 6)", "36")
     s.type([CTRL_D])
     status = s.wait()
     if status != 0:
