@@ -5,6 +5,7 @@
 // frame.  Constructs that copy the enclosing frame write changed values back
 // with SetOrgLoc when they end.
 #include "core/core.h"
+#include "core/terminal.h"
 
 // A cdr chain that runs into a cycle counts each of its cells once, so that
 // the walks bounded by this count (parameter and binding lists) end.
@@ -142,6 +143,7 @@ Cell* callUserFunction(Cell* form, Scope sc) {
     Binding* entry = getFuncval2(car(form));
     if (!entry) {
         puts("エラー: 未定義の関数またはマクロです");
+        nameHint(car(form));
         return nullptr;
     }
     Cell* args = cdr(form);

@@ -12,6 +12,7 @@
 #include "core/builtins.h"
 #include "core/core.h"
 #include "core/globals.h"
+#include "core/terminal.h"
 #include "math/math_module.h"
 
 namespace {
@@ -460,6 +461,7 @@ Cell* evalu(Cell* form, Scope sc, bool& keepValues) {
         int32_t g = getSymVal(form);
         if (g >= 0) return sv[g].value;
         puts("エラー: その変数には代入されていません");
+        nameHint(form);
         return nullptr;
     }
     Cell* head = car(form);

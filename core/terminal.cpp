@@ -1,5 +1,5 @@
-// terminal.cpp - the session at a terminal: interrupts and the prompt.  The
-// rules are in core/terminal.h.
+// terminal.cpp - the session at a terminal: interrupts, the prompt, hints.
+// The rules are in core/terminal.h.
 #include "core/terminal.h"
 
 #include <pthread.h>
@@ -95,3 +95,9 @@ Typed gatherTypedText(int prompt) {
 }
 
 void finishTurn() { reportInterrupt(); }
+
+void nameHint(const Cell* symbol) {
+    if (!terminalInput || !isSymbol(symbol)) return;
+    fflush(stdout);
+    fprintf(stderr, "  → %s\n", symbol->car.name);
+}

@@ -9,9 +9,11 @@
 // - Standard input a terminal ("at a terminal") turns on the comforts for a
 //   person: Ctrl-C fails the running form with "エラー: 中断しました" (and
 //   discards the text being typed at the prompt); a typed text that cannot
-//   be read leads to the next prompt.
+//   be read leads to the next prompt; the commonest messages get a second
+//   line on standard error naming what they refer to.
 // - The dialect's messages stay on standard output, as for any failed form;
-//   line breaks that only tidy the screen go to the terminal.
+//   words for a person (hints) go to standard error, and line breaks that
+//   only tidy the screen go to the terminal.
 // - An interrupt is a flag set by the SIGINT handler, which also raises the
 //   recursion guard's limit so that the next evaluation trips (core/core.h).
 //   It is taken, and its message printed, exactly once: by the guard, by a
@@ -53,3 +55,5 @@ enum class Typed { Text, Rejected, End };
 Typed gatherTypedText(int prompt);
 // After a turn: an interrupt that came after the form's last evaluation.
 void finishTurn();
+// At a terminal, "  → NAME" on standard error under the message just printed.
+void nameHint(const Cell* symbol);

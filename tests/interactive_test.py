@@ -7,7 +7,7 @@ EDITLINE is ON when the program was built with libedit.  SCENARIO is one of:
 
   terminal  a session on a pseudo-terminal, typed key by key: Ctrl-C in an
             endless loop, in READ-LINE and at the prompt, a typo like 1/0,
-            Ctrl-D at the end
+            hints on standard error, Ctrl-D at the end
   tee       standard input a terminal, standard output a pipe: Ctrl-C still
             stops a form
   pipe      standard input and output pipes: each answer can be read before
@@ -168,6 +168,11 @@ def terminal(program, editline, home):
     s.answer("(sq 2)", "4")
     s.type(list("(read)") + ["\r"] + list("(a b)") + ["\r"])
     s.expect("\r\n(A B)\r\n")
+    # a hint on standard error names what the message refers to
+    s.answer("sqq", "エラー: その変数には代入されていません")
+    s.expect("  → SQQ\n", "err")
+    s.answer("(sqr 2)", "エラー: 未定義の関数またはマクロです")
+    s.expect("  → SQR\n", "err")
     # an open string after a complete expression: the session goes on
     s.type(list('(sq 1) "abc') + ["\r"])
     s.answer("(sq 6)", "36")
@@ -177,7 +182,7 @@ def terminal(program, editline, home):
         raise Failure("status %d after Ctrl-D" % status)
     if not s.screen.endswith(b"\r\n"):
         raise Failure("no line break after Ctrl-D: %r" % s.screen[-80:])
-    if s.err:
+    if s.err.replace(b"  \xe2\x86\x92 SQQ\n", b"").replace(b"  \xe2\x86\x92 SQR\n", b""):
         raise Failure("unexpected standard error: %r" % s.err)
 
 
