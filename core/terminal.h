@@ -11,9 +11,18 @@
 //   discards the text being typed at the prompt); a typed text that cannot
 //   be read leads to the next prompt; the commonest messages get a second
 //   line on standard error naming what they refer to.
+// - The line editor (libedit, when the build found it) needs standard output
+//   to be a terminal too, TERM other than "dumb", and a character-type locale
+//   in which it can edit the program's text (UTF-8, or Shift-JIS for the
+//   Shift-JIS setting).  It shows the prompt itself and hands each line to
+//   the reader through a stream, so the gatherer still reads at most 255
+//   bytes per read and finds a line feed at the end of each line: every rule
+//   and limit of line input stays as it is.
 // - The dialect's messages stay on standard output, as for any failed form;
 //   words for a person (hints) go to standard error, and line breaks that
 //   only tidy the screen go to the terminal.
+// - Only the character-type locale follows the environment (for editing);
+//   numbers are read and written in the "C" conventions whatever the locale.
 // - An interrupt is a flag set by the SIGINT handler, which also raises the
 //   recursion guard's limit so that the next evaluation trips (core/core.h).
 //   It is taken, and its message printed, exactly once: by the guard, by a
@@ -37,10 +46,11 @@ bool reportInterrupt();
 // ---------------------------------------------------------------------------
 // The terminal (terminal.cpp)
 // ---------------------------------------------------------------------------
-// After the prelude: at a terminal, installs the SIGINT handler.
+// After the prelude: at a terminal, installs the SIGINT handler and opens the
+// editor with its history.
 void openTerminal();
 bool atTerminal();
-// The stream typed text is read from.
+// The stream typed text is read from: stdin, or the editor's stream.
 FILE* typedInput();
 // Before each read of typed text: the output so far is flushed, so that a
 // program driving this one through pipes sees each answer at once.

@@ -5,11 +5,15 @@ Usage: interactive_test.py PROGRAM EDITLINE SCENARIO
 
 EDITLINE is ON when the program was built with libedit.  SCENARIO is one of:
 
-  terminal  a session on a pseudo-terminal, typed key by key: Ctrl-C in an
-            endless loop, in READ-LINE and at the prompt, a typo like 1/0,
-            hints on standard error, Ctrl-D at the end
-  tee       standard input a terminal, standard output a pipe: Ctrl-C still
-            stops a form
+  terminal  a session on a pseudo-terminal, typed key by key: editing with the
+            cursor keys, Home and End, recalling with Up, UTF-8 text edited as
+            characters, a pasted definition, Ctrl-C in an endless loop, in
+            READ-LINE and at the prompt, a typo like 1/0, hints on standard
+            error, Ctrl-D at the end
+  history   the history of one session recalled with Up in the next
+  locale    a locale with a decimal comma changes no number read or written
+  tee       standard input a terminal, standard output a pipe: no editor
+            codes on standard output, Ctrl-C still stops a form
   pipe      standard input and output pipes: each answer can be read before
             standard input is closed
 
@@ -136,7 +140,10 @@ class Session:
         return os.waitstatus_to_exitcode(self.status)
 
 
-CTRL_C, CTRL_D = "\x03", "\x04"
+LEFT, RIGHT, UP = "\x1b[D", "\x1b[C", "\x1b[A"
+HOME_KEY, END_KEY, DELETE = "\x1b[H", "\x1b[F", "\x1b[3~"
+HOME_KEY2, END_KEY2 = "\x1b[1~", "\x1b[4~"
+BACKSPACE, CTRL_C, CTRL_D = "\x7f", "\x03", "\x04"
 
 
 def interrupt_loop(s, form):
@@ -152,6 +159,31 @@ def terminal(program, editline, home):
     s = Session(program, home)
     s.expect("[1]")
     s.answer("(defun sq (x) (* x x))", "SQ")
+    if editline:
+        # cdr typed, then Home, past "(", three Deletes, car, End, Enter
+        s.type(list("(cdr (quote (a b)))") + [HOME_KEY, RIGHT, DELETE, DELETE, DELETE]
+               + list("car") + [END_KEY, "\r"])
+        s.expect("\r\nA\r\n")
+        # the line again with Up, edited in the middle: (car (quote (a b c)))
+        s.type([UP, END_KEY2] + [LEFT] * 3 + list(" c") + [HOME_KEY2, RIGHT] + [DELETE] * 3
+               + list("cdr") + ["\r"])
+        s.expect("\r\n(B C)\r\n")
+        # UTF-8 edited as characters: Backspace and Left take a whole character
+        s.type(list('(length "日本語x")') + [LEFT, LEFT, BACKSPACE, LEFT, BACKSPACE, "\r"])
+        s.expect("\r\n6\r\n")
+        # a pasted definition over two lines arrives whole, with Enter
+        s.type(["\x1b[200~(defun cube (x)\r  (* x (sq x)))\r\x1b[201~", "\r"])
+        s.expect("\r\nCUBE\r\n")
+        s.answer("(cube 3)", "27")
+        # two pasted forms: the second is read without asking the editor
+        s.type(["\x1b[200~(+ 1 2)\r(cube 2)\x1b[201~", "\r"])
+        s.expect("\r\n3\r\n")
+        s.expect("8\r\n")
+        # READ-LINE after a question on the same line, edited
+        s.type(list('(progn (princ "name? ") (read-line))') + ["\r"])
+        s.expect("name? ")
+        s.type(list("Hanako") + [LEFT, LEFT, "X", "\r"])
+        s.expect('\r\n"HanaXko" ;\r\nNIL\r\n')
     interrupt_loop(s, "(loop (setq n 1))")
     s.answer("(sq 12)", "144")
     s.answer("1/0", "エラー: 0で割りました。")
@@ -184,6 +216,59 @@ def terminal(program, editline, home):
         raise Failure("no line break after Ctrl-D: %r" % s.screen[-80:])
     if s.err.replace(b"  \xe2\x86\x92 SQQ\n", b"").replace(b"  \xe2\x86\x92 SQR\n", b""):
         raise Failure("unexpected standard error: %r" % s.err)
+
+
+def history(program, editline, home):
+    if not editline:
+        return SKIP
+    s = Session(program, home)
+    s.expect("[1]")
+    s.answer("(list 'first 1)", "(FIRST 1)")
+    s.answer("(list 'second 2)", "(SECOND 2)")
+    s.type([CTRL_D])
+    s.wait()
+    path = os.path.join(home, ".tanpopo_history")
+    mode = os.stat(path).st_mode & 0o777
+    if mode != 0o600:
+        raise Failure("history file mode %o" % mode)
+    s = Session(program, home)
+    s.expect("[1]")
+    s.type([UP, UP, "\r"])
+    s.expect("\r\n(FIRST 1)\r\n")
+    s.type([UP, "\r"])              # the line just run is the newest entry
+    s.expect("\r\n(FIRST 1)\r\n")
+    s.type([CTRL_D])
+    if s.wait() != 0:
+        raise Failure("status after Ctrl-D")
+
+
+def locale(program, editline, home):
+    """Under a locale whose decimal separator is a comma, numbers are read
+    and written as everywhere else; only the character type follows it."""
+    localedef = shutil.which("localedef")
+    if not localedef or not os.path.exists("/usr/share/i18n/locales/de_DE"):
+        return SKIP
+    path = os.path.join(home, "locales")
+    os.mkdir(path)
+    subprocess.run([localedef, "-i", "de_DE", "-f", "UTF-8", os.path.join(path, "de_DE.UTF-8")],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = {"LOCPATH": path, "LC_ALL": "de_DE.UTF-8"}
+    check = subprocess.run(["locale", "decimal_point"], env=dict(os.environ, **env),
+                           capture_output=True, text=True)
+    if check.stdout.strip() != ",":
+        return SKIP
+    s = Session(program, home, env)
+    s.expect("[1]")
+    s.answer("(+ 1.5 2.25)", "3.75")
+    s.answer("(/ 1 4.0)", "0.25")
+    s.answer("(* 3 0.5)", "1.5")
+    s.answer("3.0", "3.0")
+    if editline:
+        s.type(list('(length "äöx")') + [LEFT, LEFT, BACKSPACE, LEFT, BACKSPACE, "\r"])
+        s.expect("\r\n2\r\n")
+    s.type([CTRL_D])
+    if s.wait() != 0:
+        raise Failure("status after Ctrl-D")
 
 
 def tee(program, editline, home):
