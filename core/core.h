@@ -461,6 +461,7 @@ int ReadEvalLoop();          // the prelude, ReadEvalData
 // 0 at the first text that fails to be rewritten, parsed or evaluated.
 int ReadEvalLoop(const char* const* table, int count);
 void ReadEvalPrintLoop();
+Cell* evalTopForm(Cell* form);   // eval at the top level, the form protected
 void MultiPrintS(Cell* list);
 int tanpopoMain();          // start-up and the loop; the exit status
 extern const char* const BANNER_FIRST_LINE;

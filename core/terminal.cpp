@@ -204,7 +204,7 @@ void bindKeys() {
     for (const auto& key : keys) el_set(editor, EL_BIND, key[0], key[1], nullptr);
 }
 
-void openEditor() {
+void openEditor(bool interactive) {
     const char* term = getenv("TERM");
     if (!isatty(STDOUT_FILENO) || !term || !*term || strcmp(term, "dumb") == 0) return;
     if (!editableLocale()) {
@@ -228,7 +228,7 @@ void openEditor() {
     history(historyList, &event, H_SETSIZE, 1000);
     history(historyList, &event, H_SETUNIQUE, 1);
     const char* home = getenv("HOME");
-    if (home && *home) {
+    if (interactive && home && *home) {
         historyPath = std::string(home) + "/.tanpopo_history";
         history(historyList, &event, H_LOAD, historyPath.c_str());
     }
@@ -268,7 +268,7 @@ void takeLineSoFar() {
 
 #else
 
-void openEditor() {}
+void openEditor(bool) {}
 bool editorShowsPrompt(int) { return false; }
 FILE* editorInput() { return nullptr; }
 void takeLineSoFar() { fflush(stdout); }
@@ -284,7 +284,7 @@ bool reportInterrupt() {
     return true;
 }
 
-void openTerminal() {
+void openTerminal(bool interactive) {
     // stdin itself, not descriptor 0: the fuzzing harness reads from memory.
     terminalInput = isatty(fileno(stdin));
     if (!terminalInput) return;
@@ -296,7 +296,7 @@ void openTerminal() {
     action.sa_flags = 0;   // no SA_RESTART: an interrupt breaks a blocking read
     sigaction(SIGINT, nullptr, &old);
     if (old.sa_handler != SIG_IGN) sigaction(SIGINT, &action, nullptr);
-    openEditor();
+    openEditor(interactive);
 }
 
 bool atTerminal() { return terminalInput; }

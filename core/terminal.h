@@ -1,4 +1,4 @@
-// terminal.h - the front end: the session at a terminal.
+// terminal.h - the front end: the session at a terminal and the command line.
 //
 // Rules of this layer:
 //
@@ -19,8 +19,8 @@
 //   bytes per read and finds a line feed at the end of each line: every rule
 //   and limit of line input stays as it is.
 // - The dialect's messages stay on standard output, as for any failed form;
-//   words for a person (hints) go to standard error, and line breaks that
-//   only tidy the screen go to the terminal.
+//   words for a person (hints, where a script failed) go to standard error,
+//   and line breaks that only tidy the screen go to the terminal.
 // - Only the character-type locale follows the environment (for editing);
 //   numbers are read and written in the "C" conventions whatever the locale.
 // - An interrupt is a flag set by the SIGINT handler, which also raises the
@@ -47,8 +47,8 @@ bool reportInterrupt();
 // The terminal (terminal.cpp)
 // ---------------------------------------------------------------------------
 // After the prelude: at a terminal, installs the SIGINT handler and opens the
-// editor with its history.
-void openTerminal();
+// editor; an interactive session also keeps the history file.
+void openTerminal(bool interactive);
 bool atTerminal();
 // The stream typed text is read from: stdin, or the editor's stream.
 FILE* typedInput();
@@ -67,3 +67,14 @@ Typed gatherTypedText(int prompt);
 void finishTurn();
 // At a terminal, "  → NAME" on standard error under the message just printed.
 void nameHint(const Cell* symbol);
+
+// ---------------------------------------------------------------------------
+// The command line (command_line.cpp)
+// ---------------------------------------------------------------------------
+// Reads the options before the session starts: -1 to go on, otherwise the
+// status to exit with (--help, --version, an unknown option).
+int readCommandLine(int argc, char** argv);
+// Runs the files named on the command line: -1 to go on with the
+// interactive session, otherwise the script's exit status.
+int runCommandLineFiles();
+bool sessionIsInteractive();

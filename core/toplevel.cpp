@@ -11,15 +11,10 @@ const char* const BANNER_FIRST_LINE = "tanpopo Kotorin for Linux vesion1.02";
 #endif
 const char* const BANNER_SECOND_LINE = "(c) 2026 the tanpopo developers";
 
-// Evaluates the text now in lineStr through the reader pipeline.
-namespace {
-
 Cell* evalTopForm(Cell* form) {
     Protect p(form);
     return eval(form, TOP_SCOPE);
 }
-
-}  // namespace
 
 int ReadEvalLoop(const char* const* table, int count) {
     for (int i = 0; i < count; ++i) {
@@ -87,7 +82,9 @@ int tanpopoMain() {
     IncLocStack(nullptr, 0);
     SetKeyword();
     if (!ReadEvalLoop()) return 1;
-    openTerminal();
+    openTerminal(sessionIsInteractive());
+    int status = runCommandLineFiles();
+    if (status >= 0) return status;
     puts(BANNER_FIRST_LINE);
     puts(BANNER_SECOND_LINE);
     ReadEvalPrintLoop();

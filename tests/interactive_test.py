@@ -16,6 +16,7 @@ EDITLINE is ON when the program was built with libedit.  SCENARIO is one of:
             codes on standard output, Ctrl-C still stops a form
   pipe      standard input and output pipes: each answer can be read before
             standard input is closed
+  version   --version names the line editor the build has
 
 Exit status 0: passed; 77: skipped (the scenario needs what is not there).
 """
@@ -323,6 +324,14 @@ def pipe(program, editline, home):
     p.wait(timeout=TIMEOUT)
     if p.returncode != 0 or rest != b"" or err != b"":
         raise Failure("status %d, then %r, error %r" % (p.returncode, rest, err))
+
+
+def version(program, editline, home):
+    out = subprocess.run([program, "--version"], capture_output=True, text=True)
+    expected = "line editing: libedit" if editline else "line editing: none (built without libedit)"
+    lines = out.stdout.splitlines()
+    if out.returncode != 0 or len(lines) != 3 or lines[2] != expected or out.stderr:
+        raise Failure("--version: %d %r %r" % (out.returncode, out.stdout, out.stderr))
 
 
 def main():
