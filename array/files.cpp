@@ -55,8 +55,8 @@ Cell* topen(Cell* args, Scope sc) {
     if (isSymbol(name)) {
         // A longer name is refused rather than cut, which would open
         // (or, for output, empty) a different file.
-        if (strlen(name->car.name) > SYMBOL_PATH_MAX) return NILCell;
-        strcpy(path, name->car.name);
+        if (strlen(symbolName(name)) > SYMBOL_PATH_MAX) return NILCell;
+        strcpy(path, symbolName(name));
     } else if (!toPathMojiretsu(name, path, PATH_BUFFER)) {
         return NILCell;
     }

@@ -166,7 +166,7 @@ Cell* callUserFunction(Cell* form, Scope sc) {
     IncLocStack(frame, n);
     Cell* result = tprogn(cdr(entry->value), Scope{frame, n, 0});
     PopLocStack();
-    if (result && result->envCount != 0) {
+    if (result && isClosure(result)) {
         IncStaticStack(frame, n);
     } else {
         releaseFrame(frame);

@@ -79,11 +79,11 @@ Cell* values(Cell* args, Scope sc) {
     {
         Protect protect(result);
         list = tlist2(args, sc, &first);
-        if (list) result->multipleValues = list;
+        if (list) setCellValues(result, list);
     }
     if (!list) return nullptr;
     if (!first) {
-        result->multipleValues = nullptr;
+        clearValues(result);
         return NILCell;
     }
     setKind(result, first->kind);

@@ -313,7 +313,7 @@ Cell* dispatch(Builtin id, Cell* form, Scope sc, bool& keepValues) {
             if (!hasArgs(tail, 1)) return syntaxError();
             Cell* v = eval(arg1(tail), sc);
             if (!v) return nullptr;
-            if (v->multipleValues) return v->multipleValues;
+            if (Cell* values = cellValues(v)) return values;
             return cons(v, NILCell);
         }
         case B::Rplaca:
@@ -435,13 +435,12 @@ Cell* eval(Cell* form, Scope sc) {
     }
     bool keepValues = false;
     Cell* result = evalu(form, sc, keepValues);
-    if (result && !keepValues) result->multipleValues = nullptr;
+    if (result && !keepValues) clearValues(result);
     return result;
 }
 
 Cell* evalu(Cell* form, Scope sc, bool& keepValues) {
-    if (FreeCellSize <= GC_THRESHOLD || FreeNumberSize <= GC_THRESHOLD ||
-        FreeIntSize <= GC_THRESHOLD) {
+    if (collectionDue()) {
         gc();
         if (storageHeldByRecursion()) {
             puts("エラー: 再帰が深すぎます");

@@ -14,8 +14,9 @@ Cell* callLambda(Cell* f, Cell* argForms, Scope sc) {
     if (!isCons(cdr(f))) return syntaxError();
     Cell* params = car(cdr(f));
     int32_t n = tlength(params);
-    Binding* captured = f->envFrame;
-    int32_t m = f->envCount;
+    ClosureEnv env = closureEnv(f);
+    Binding* captured = env.frame;
+    int32_t m = env.count;
     int32_t count = n + m;
     Binding* frame = nullptr;
     if (count > 0) {
@@ -46,7 +47,7 @@ Cell* callLambda(Cell* f, Cell* argForms, Scope sc) {
     PopLocStack();
     SetOrgLoc(captured, m, frame, n, count);
     unpinFrame(captured);
-    if (result && result->envCount != 0) {
+    if (result && isClosure(result)) {
         IncStaticStack(frame, count);
     } else {
         releaseFrame(frame);
@@ -61,8 +62,7 @@ Cell* function(Cell* arg, Scope sc) {
     if (isLambda(arg) && isCons(cdr(arg))) {
         Cell* params = car(cdr(arg));
         if (params == NILCell || isCons(params)) {
-            arg->envFrame = sc.frame;
-            arg->envCount = sc.size;
+            setClosureEnv(arg, sc.frame, sc.size);
             captureFrame(sc.frame);
             return arg;
         }

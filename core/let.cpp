@@ -14,7 +14,7 @@ bool isBinding(const Cell* b) { return isCons(b) && isSymbol(car(b)); }
 // The end shared by LET and LET*: write back, then keep or release.
 Cell* finish(Binding* frame, int32_t n, Scope sc, Cell* result) {
     SetOrgLoc(sc.frame, sc.size, frame, n, n + sc.size);
-    if (result && result->envCount != 0) {
+    if (result && isClosure(result)) {
         IncStaticStack(frame, n + sc.size);
     } else {
         releaseFrame(frame);

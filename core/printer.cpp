@@ -108,7 +108,7 @@ void writeObject(Printer& pr, Cell* c, bool asElement, bool last) {
     if (interruptPending() || refused(pr, c)) return;
     switch (c->kind) {
         case 's':
-            pr.put(c->car.name);
+            pr.put(symbolName(c));
             break;
         case 'i':
         case 'n':

@@ -43,7 +43,7 @@ Cell* tand(Cell* forms, Scope sc) {
         if (!value) return nullptr;
         if (value == NILCell) return NILCell;
     }
-    value->multipleValues = nullptr;
+    clearValues(value);
     return value;
 }
 
@@ -53,7 +53,7 @@ Cell* tor(Cell* forms, Scope sc) {
         Cell* value = eval(car(f), sc);
         if (!value) return nullptr;
         if (value != NILCell) {
-            value->multipleValues = nullptr;
+            clearValues(value);
             return value;
         }
     }

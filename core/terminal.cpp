@@ -335,5 +335,5 @@ void finishTurn() { reportInterrupt(); }
 void nameHint(const Cell* symbol) {
     if (!terminalInput || !isSymbol(symbol)) return;
     fflush(stdout);
-    fprintf(stderr, "  → %s\n", symbol->car.name);
+    fprintf(stderr, "  → %s\n", symbolName(symbol));
 }

@@ -65,8 +65,8 @@ void ReadEvalPrintLoop() {
         Cell* value = evalTopForm(form);
         trimStack();
         if (value) {
-            if (value->multipleValues) {
-                MultiPrintS(value->multipleValues);
+            if (Cell* values = cellValues(value)) {
+                MultiPrintS(values);
             } else {
                 printS(value);
                 putchar('\n');

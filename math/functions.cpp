@@ -293,6 +293,6 @@ Cell* tfloor(Cell* argForm, Scope sc) {
     }
     Cell* values = cons(first, NILCell);
     values->cdr.cell = cons(second, NILCell);
-    first->multipleValues = values;
+    setCellValues(first, values);
     return first;
 }
