@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "array/array.h"
+#include "core/terminal.h"
 
 namespace {
 
@@ -87,4 +88,15 @@ Cell* topen(Cell* args, Scope sc) {
     return SetFilePointer(file);
 }
 
-Cell* ReadLine() { return readLineFrom(stdin, true); }
+// The output so far is flushed before the read, and Ctrl-C at a terminal
+// fails the form instead of yielding the line read so far.
+Cell* ReadLine() {
+    FILE* in = typedInput();
+    flushBeforeRead();
+    Cell* line = readLineFrom(in, true);
+    if (readInterrupted(in)) {
+        reportInterrupt();
+        return nullptr;
+    }
+    return line;
+}

@@ -6,6 +6,7 @@
 // with SetOrgLoc when they end.
 #include "core/code.h"
 #include "core/core.h"
+#include "core/terminal.h"
 
 // A cdr chain that runs into a cycle counts each of its cells once, so that
 // the walks bounded by this count (parameter and binding lists) end.
@@ -146,6 +147,7 @@ Cell* callUserFunction(Cell* form, Scope sc) {
     Binding* entry = getFuncval2(car(form));
     if (!entry) {
         puts("エラー: 未定義の関数またはマクロです");
+        nameHint(car(form));
         return nullptr;
     }
     Cell* args = cdr(form);

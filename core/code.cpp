@@ -496,7 +496,7 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
     // arguments at an argument, deeper than the next call: so does this one,
     // whose argument is tested as if a call level deeper.
     if (recursionTooDeepBy(CALL_LEVEL_BYTES)) {
-        puts("エラー: 再帰が深すぎます");
+        guardFailure();
         return 0;
     }
     for (int32_t i = 0; i < p.n; ++i) {

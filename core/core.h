@@ -8,6 +8,7 @@
 // math/math_module.h) build on this interface.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -412,26 +413,36 @@ void setFunctionEntrySymbol(Binding* entry, Cell* symbol);
 
 // The recursion guard (stack.cpp).  stackExhausted: the native stack is
 // close to its end; recursionTooDeep: that, or a root stack close to full.
-extern const char* stackLimit;
+// An interrupt (Ctrl-C at a terminal, core/terminal.h) raises stackLimit
+// above every frame, so the same test trips and the common path stays one
+// predictable branch; guardFailure then says which of the two it was.  Every
+// evaluation that fails on recursionTooDeep() fails through guardFailure().
+extern std::atomic<const char*> stackLimit;
 bool guardTrips();
+inline const char* currentStackLimit() { return stackLimit.load(std::memory_order_relaxed); }
 inline bool stackExhausted() {
-    return static_cast<const char*>(__builtin_frame_address(0)) < stackLimit && guardTrips();
+    return static_cast<const char*>(__builtin_frame_address(0)) < currentStackLimit() &&
+           guardTrips();
 }
 constexpr int32_t ROOT_STACK_MARGIN = 1'000'000;   // room left when the guard trips
 inline bool recursionTooDeep() {
-    return (static_cast<const char*>(__builtin_frame_address(0)) < stackLimit ||
+    return (static_cast<const char*>(__builtin_frame_address(0)) < currentStackLimit() ||
             curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
             curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
            guardTrips();
 }
 // The same as if the native stack were `margin` bytes deeper.
 inline bool recursionTooDeepBy(size_t margin) {
-    return (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) <
-                reinterpret_cast<uintptr_t>(stackLimit) + margin ||
+    return (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) - margin <
+                reinterpret_cast<uintptr_t>(currentStackLimit()) ||
             curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
             curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
            guardTrips();
 }
+// Prints "エラー: 中断しました" for a pending interrupt (and clears it), else
+// "エラー: 再帰が深すぎます"; null.
+Cell* guardFailure();
+void restoreStackLimit();            // the limit of the stack evaluation runs on
 // After a collection: a counter is still nearly at its end while the cell
 // stack is deep, so a runaway recursion holds the storage (stack.cpp).
 bool storageHeldByRecursion();
@@ -589,6 +600,7 @@ int ReadEvalLoop();          // the prelude, ReadEvalData
 // 0 at the first text that fails to be rewritten, parsed or evaluated.
 int ReadEvalLoop(const char* const* table, int count);
 void ReadEvalPrintLoop();
+Cell* evalTopForm(Cell* form);   // eval at the top level, the form protected
 void MultiPrintS(Cell* list);
 int tanpopoMain();          // start-up and the loop; the exit status
 extern const char* const BANNER_FIRST_LINE;

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/core.h"
+#include "core/terminal.h"
 
 char lineStr[LINE_BUFFER_SIZE];
 bool stdinEnded;
@@ -211,8 +212,11 @@ int GetOneS() {
     char chunk[256];
     size_t count = 0;
     size_t used = strlen(lineStr);
+    FILE* in = typedInput();
     for (;;) {
-        if (!fgets(chunk, sizeof chunk, stdin)) {
+        flushBeforeRead();
+        if (!fgets(chunk, sizeof chunk, in)) {
+            if (readInterrupted(in)) return 0;
             stdinEnded = true;
             return 0;
         }

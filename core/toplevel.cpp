@@ -3,6 +3,7 @@
 
 #include "core/code.h"
 #include "core/core.h"
+#include "core/terminal.h"
 
 #ifdef TANPOPO_SJIS
 const char* const BANNER_FIRST_LINE = "tanpopo Kotorin vesion2.21";
@@ -11,15 +12,10 @@ const char* const BANNER_FIRST_LINE = "tanpopo Kotorin for Linux vesion1.02";
 #endif
 const char* const BANNER_SECOND_LINE = "(c) 2026 the tanpopo developers";
 
-// Evaluates the text now in lineStr through the reader pipeline.
-namespace {
-
 Cell* evalTopForm(Cell* form) {
     Protect p(form);
     return eval(form, TOP_SCOPE);
 }
-
-}  // namespace
 
 int ReadEvalLoop(const char* const* table, int count) {
     for (int i = 0; i < count; ++i) {
@@ -57,24 +53,27 @@ void MultiPrintS(Cell* list) {
 
 void ReadEvalPrintLoop() {
     for (int prompt = 1;; ++prompt) {
-        printf("[%d]", prompt);
-        lineStr[0] = '\0';
-        if (!GetOneS()) {
-            if (stdinEnded) return;
-            continue;
-        }
-        // A text that cannot be rewritten or read ends the session.
+        Typed typed = gatherTypedText(prompt);
+        if (typed == Typed::End) return;
+        if (typed == Typed::Rejected) continue;
+        // A text that cannot be rewritten or read ends the session; at a
+        // terminal its message is enough, and the next prompt follows.
         Cell* form = parseLineBuffer();
-        if (!form) return;
+        if (!form) {
+            if (atTerminal()) continue;
+            return;
+        }
         Cell* value = evalTopForm(form);
         trimStack();
-        if (!value) continue;
-        if (Cell* values = cellValues(value)) {
-            MultiPrintS(values);
-        } else {
-            printS(value);
-            putchar('\n');
+        if (value) {
+            if (Cell* values = cellValues(value)) {
+                MultiPrintS(values);
+            } else {
+                printS(value);
+                putchar('\n');
+            }
         }
+        finishTurn();
     }
 }
 
@@ -85,6 +84,9 @@ int tanpopoMain() {
     IncLocStack(nullptr, 0);
     SetKeyword();
     if (!ReadEvalLoop()) return 1;
+    openTerminal(sessionIsInteractive());
+    int status = runCommandLineFiles();
+    if (status >= 0) return status;
     puts(BANNER_FIRST_LINE);
     puts(BANNER_SECOND_LINE);
     ReadEvalPrintLoop();
