@@ -7,6 +7,7 @@
 
 #include "core/builtins.h"
 #include "core/code_nodes.h"
+#include "core/code_prelude.h"
 
 bool codeEnabled = true;
 uint32_t codeEpoch = 1;
@@ -589,6 +590,30 @@ Cell* callLambdaCode(Cell* f, Code* code, const Node* call, int32_t first, Cell*
     return result;
 }
 
+// The call of a function the prelude defined and the code cache does
+// natively: the arguments are bound as into its frame, then the native body
+// runs, or the Lisp body when the native declines or the entry has been
+// redefined meanwhile.
+Cell* callNative(Binding* entry, NativeBody body, Code* code, const Node* call, Cell* argForms,
+                 Scope caller) {
+    const Params& p = code->params;
+    Binding local[MAX_NATIVE_PARAMETERS] = {};
+    int ok = call ? bindKids(local, p, call, 0, argForms, caller)
+                  : bindDecoded(local, p, argForms, caller);
+    if (!ok) {
+        puts("エラー: 引数の数が違います");
+        return nullptr;
+    }
+    if (nativeBody(entry) == body) {
+        Cell* result = body(local);
+        if (result != DECLINED) return result;
+    }
+    Binding* frame = callFrame(p.n);
+    if (!frame) return nullptr;
+    copyRecords(frame, local, p.n);
+    return runFunctionBody(entry, code, frame, p.n);
+}
+
 }  // namespace
 
 void initCode() { codeEnabled = getenv("TANPOPO_PLAIN") == nullptr; }
@@ -620,6 +645,9 @@ Code* lambdaCode(Cell* f) {
 
 Cell* callFunction(Binding* entry, Cell* argForms, Scope caller) {
     Code* code = functionCode(entry);
+    if (NativeBody body = nativeBody(entry)) {
+        return callNative(entry, body, code, nullptr, argForms, caller);
+    }
     int32_t n = code->params.n;
     Binding* frame = nullptr;
     if (n > 0) {
@@ -636,6 +664,9 @@ Cell* callFunction(Binding* entry, Cell* argForms, Scope caller) {
 
 Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller) {
     Code* code = functionCode(entry);
+    if (NativeBody body = nativeBody(entry)) {
+        return callNative(entry, body, code, call, cdr(call->form), caller);
+    }
     int32_t n = code->params.n;
     Binding* frame = nullptr;
     if (n > 0) {
@@ -665,6 +696,11 @@ Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, 
 }
 
 Cell* expandWithCode(Binding* entry, Cell* form, Scope sc) {
+    // The macros done natively take (&rest b): b is their first record.
+    if (NativeExpander expand = nativeExpander(entry)) {
+        Cell* expansion = expand(sc.frame[0].value);
+        if (expansion != DECLINED) return expansion;
+    }
     Code* code = functionCode(entry);
     if (!code->expander || code->expander->form != form) return eval(form, sc);
     Running running(code);

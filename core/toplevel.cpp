@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "core/code.h"
+#include "core/code_prelude.h"
 #include "core/core.h"
 #include "core/terminal.h"
 
@@ -84,6 +85,7 @@ int tanpopoMain() {
     IncLocStack(nullptr, 0);
     SetKeyword();
     if (!ReadEvalLoop()) return 1;
+    initNatives();
     openTerminal(sessionIsInteractive());
     int status = runCommandLineFiles();
     if (status >= 0) return status;

@@ -1,0 +1,512 @@
+// code_prelude.cpp - the prelude's commonest functions and loop macros,
+// done natively by the code cache.
+//
+// A function table entry that still holds the very definition the prelude
+// gave it (checked by identity at every call), while T and NIL still hold
+// themselves, may have its body done natively.  The call binds its arguments
+// as any call does; the native body then takes exactly the cells and slots
+// the Lisp body takes, garbage included, prints the same messages and clears
+// the same values lists, and yields the same value.  It runs only when the
+// allocation budget shows that no collection can start before it ends, so
+// nothing it holds needs to be a root; otherwise, or for an argument of an
+// unusual shape, it declines and the Lisp body runs.  A macro's expander
+// likewise builds the very expansion its Lisp code builds.  Every native
+// function also requires the natives it stands on (`>` calls zerop) to be
+// the prelude's own.
+#include <vector>
+
+#include "array/array.h"
+#include "core/code_nodes.h"
+#include "core/code_prelude.h"
+
+Cell* const DECLINED = reinterpret_cast<Cell*>(uintptr_t{1});
+
+namespace {
+
+struct NativeEntry {
+    Cell* value = nullptr;                          // the prelude's definition
+    Cell* (*body)(const Binding* args) = nullptr;   // a function
+    Cell* (*expand)(Cell* rest) = nullptr;          // a macro of (&rest b)
+};
+std::vector<NativeEntry>& natives = *new std::vector<NativeEntry>;   // by entry index
+
+// The prelude's entries the natives stand on.
+Binding* zeropEntry;
+Binding* append1Entry;
+Cell* zeropValue;
+Cell* append1Value;
+
+// Constants the expansions share with the prelude's definitions.
+Cell* goLabel;        // (GO LABEL) of loop1
+Cell* setqListCdr;    // (SETQ LIST (CDR LIST)) of dolist
+Cell* goLabelDolist;  // (GO LABEL) of dolist
+Cell* dotimesZero;    // the 0 of dotimes
+Cell *LABEL_, *FOR_, *LOOP1_, *APPEND1_, *APPEND_;
+
+inline bool prelude(const Binding* entry, const Cell* value) {
+    return entry && entry->value == value;
+}
+
+// T and NIL still evaluate to themselves, as the prelude's bodies expect.
+inline bool truthIntact() {
+    return sv[0].value == NILCell && sv[1].value == TCell;
+}
+
+// No collection can start while `cells` more cells and slots are taken and
+// the evaluations between them make their collection tests.
+inline bool room(int32_t cells) { return allocBudget > cells + 2; }
+
+Cell* notANumber() {
+    puts("エラー: 数値ではありません");
+    return nullptr;
+}
+
+// (- x y) as the prelude's comparisons evaluate it: the first argument must
+// be a number, the difference is a new number.
+inline Cell* difference(Cell* x, Cell* y) {
+    if (!isNumber(x)) return notANumber();
+    return Sa(x, y);
+}
+
+inline bool negative(const Cell* d) {
+    switch (d->kind) {
+        case 'i': return intValue(d) < 0;
+        case 'n': return 0.0L > floatValue(d);
+        default: return ratioNum(d) < 0;
+    }
+}
+
+// (= d 0) of a number.
+inline bool zero(const Cell* d) {
+    switch (d->kind) {
+        case 'i': return intValue(d) == 0;
+        case 'n': return floatValue(d) == 0.0L;
+        default: return false;
+    }
+}
+
+inline Cell* truth(bool b) { return b ? TCell : NILCell; }
+
+// (defun < (x y) (cond ((minusp (- x y)) t) (t nil)))
+Cell* less(const Binding* a) {
+    if (!room(3) || !truthIntact()) return DECLINED;
+    Cell* d = difference(a[0].value, a[1].value);
+    if (!d) return nullptr;
+    return truth(negative(d));
+}
+
+// (defun >= (x y) (cond ((minusp (- x y)) nil) (t t)))
+Cell* greaterEqual(const Binding* a) {
+    if (!room(3) || !truthIntact()) return DECLINED;
+    Cell* d = difference(a[0].value, a[1].value);
+    if (!d) return nullptr;
+    return truth(!negative(d));
+}
+
+// (defun > (x y) (cond ((minusp (- x y)) nil) ((zerop (- x y)) nil) (t t)))
+Cell* greater(const Binding* a) {
+    if (!room(6) || !truthIntact() || !prelude(zeropEntry, zeropValue)) return DECLINED;
+    Cell* d = difference(a[0].value, a[1].value);
+    if (!d) return nullptr;
+    if (negative(d)) return NILCell;
+    d = difference(a[0].value, a[1].value);
+    return truth(!zero(d));
+}
+
+// (defun <= (x y) (cond ((minusp (- x y)) t) ((zerop (- x y)) t) (t nil)))
+Cell* lessEqual(const Binding* a) {
+    if (!room(6) || !truthIntact() || !prelude(zeropEntry, zeropValue)) return DECLINED;
+    Cell* d = difference(a[0].value, a[1].value);
+    if (!d) return nullptr;
+    if (negative(d)) return TCell;
+    d = difference(a[0].value, a[1].value);
+    return truth(zero(d));
+}
+
+// (defun not (e) (cond ((null e) t) (t nil)))
+Cell* notFn(const Binding* a) {
+    if (!room(0) || !truthIntact()) return DECLINED;
+    return truth(a[0].value == NILCell);
+}
+
+// (defun zerop (x) (cond ((= x 0) t) (t nil)))
+Cell* zeropFn(const Binding* a) {
+    if (!room(0) || !truthIntact()) return DECLINED;
+    Cell* x = a[0].value;
+    if (!isNumber(x)) return syntaxError();
+    return truth(zero(x));
+}
+
+// (defun first (x) (car x)) and (defun rest (x) (cdr x))
+Cell* firstFn(const Binding* a) {
+    if (!room(0)) return DECLINED;
+    Cell* x = a[0].value;
+    if (!isCons(x)) return syntaxError();
+    clearValues(car(x));
+    return car(x);
+}
+
+Cell* restFn(const Binding* a) {
+    if (!room(0)) return DECLINED;
+    Cell* x = a[0].value;
+    if (!isCons(x)) return syntaxError();
+    clearValues(cdr(x));
+    return cdr(x);
+}
+
+// (defun char= (x y) (char-equal x y))
+Cell* charEqualFn(const Binding* a) {
+    if (!room(0)) return DECLINED;
+    Cell* x = a[0].value;
+    Cell* y = a[1].value;
+    if (x->kind != 'm' || y->kind != 'm') return syntaxError();
+    return truth(charEqual(x, y));
+}
+
+// (defun append1 (x y) (cond ((atom x) y) (t (cons (car x) (append1 (cdr x) y)))))
+// One new cell for each cell of x, in order; each element's values list is
+// cleared as (car x) clears it.  A circular x is left to the Lisp body.
+Cell* append1Fn(const Binding* a) {
+    Cell* x = a[0].value;
+    Cell* y = a[1].value;
+    bool cycle;
+    int32_t n = chainCells(x, &cycle);
+    if (cycle || !room(n) || !truthIntact()) return DECLINED;
+    Cell* head = y;
+    Cell* last = nullptr;
+    for (Cell* c = x; isCons(c); c = cdr(c)) {
+        Cell* copy = getCell();
+        clearValues(car(c));
+        copy->car.cell = car(c);
+        if (last) {
+            last->cdr.cell = copy;
+        } else {
+            head = copy;
+        }
+        last = copy;
+    }
+    if (last) last->cdr.cell = y;
+    return head;
+}
+
+// (defun equal (x y) (if (atom x) (eql x y) (if (atom y) nil (if (equal (car
+// x) (car y)) (equal (cdr x) (cdr y)) nil)))).  Nothing is taken; every car
+// and cdr reached loses its values list.  A walk that goes on past any list
+// the cell area could hold (a cycle) is left to the Lisp body.
+bool eqlCells(const Cell* a, const Cell* b) {
+    if (a == b) return true;
+    if (a->kind != b->kind) return false;
+    switch (a->kind) {
+        case 'i': return intValue(a) == intValue(b);
+        case 'n': return floatValue(a) == floatValue(b);
+        case 'b': return ratioNum(a) == ratioNum(b) && ratioDen(a) == ratioDen(b);
+        case 'm': return a->car.byte == b->car.byte && a->cdr.byte == b->cdr.byte;
+        default: return false;
+    }
+}
+
+Cell* equalFn(const Binding* a) {
+    if (!room(0) || !truthIntact()) return DECLINED;
+    struct Pair {
+        Cell* x;
+        Cell* y;
+    };
+    std::vector<Pair> pending;   // the cdrs still to compare, innermost last
+    Cell* x = a[0].value;
+    Cell* y = a[1].value;
+    int64_t steps = 0;
+    for (;;) {
+        if (++steps > int64_t{4} * CELL_AREA_SIZE) return DECLINED;
+        bool same;
+        if (!isCons(x)) {
+            same = eqlCells(x, y);
+        } else if (!isCons(y)) {
+            same = false;
+        } else {
+            Cell* xa = car(x);
+            Cell* ya = car(y);
+            clearValues(xa);
+            clearValues(ya);
+            pending.push_back({x, y});
+            x = xa;
+            y = ya;
+            continue;
+        }
+        // (equal (car x) (car y)) has its value: NIL ends every level.
+        if (!same) return NILCell;
+        if (pending.empty()) return TCell;
+        Pair p = pending.back();
+        pending.pop_back();
+        x = cdr(p.x);
+        y = cdr(p.y);
+        clearValues(x);
+        clearValues(y);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Macros
+// ---------------------------------------------------------------------------
+
+inline Cell* list1(Cell* a) { return cons(a, NILCell); }
+inline Cell* list2(Cell* a, Cell* b) { return cons(a, list1(b)); }
+inline Cell* list3(Cell* a, Cell* b, Cell* c) { return cons(a, list2(b, c)); }
+
+void takeGarbage(int32_t cells) {
+    for (int32_t i = 0; i < cells; ++i) getCell();
+}
+
+// The length of a proper list, or -1.
+int32_t properLength(Cell* list) {
+    bool cycle;
+    int32_t n = chainCells(list, &cycle);
+    if (cycle) return -1;
+    Cell* end = list;
+    for (int32_t i = 0; i < n; ++i) end = cdr(end);
+    return end == NILCell ? n : -1;
+}
+
+// The list cells Copy takes for c, or -1 once past `limit`.
+int32_t copyCells(Cell* c, int32_t limit) {
+    if (!isCons(c)) return 0;
+    std::vector<Cell*> work{c};
+    int32_t n = 0;
+    while (!work.empty()) {
+        Cell* from = work.back();
+        work.pop_back();
+        for (;;) {
+            if (++n > limit) return -1;
+            if (isCons(car(from))) work.push_back(car(from));
+            if (!isCons(cdr(from))) break;
+            from = cdr(from);
+        }
+    }
+    return n;
+}
+
+// A copy of a proper list's cells, ending in `tail`, each element's values
+// list cleared as (car x) clears it in append1.
+Cell* copySpine(Cell* list, Cell* tail) {
+    std::vector<Cell*> elements;
+    for (Cell* c = list; isCons(c); c = cdr(c)) {
+        clearValues(car(c));
+        elements.push_back(car(c));
+    }
+    Cell* result = tail;
+    for (size_t i = elements.size(); i-- > 0;) result = cons(elements[i], result);
+    return result;
+}
+
+// (defmacro loop1 (&rest b) (append1 (append1 (list 'prog '() 'label) b)
+// (list '(go label)))): the three cells of LIST and their first copy are
+// garbage; the expansion is (PROG NIL LABEL form ... (GO LABEL)).
+Cell* loop1Expand(Cell* b) {
+    int32_t n = properLength(b);
+    if (n < 0 || !room(10 + n) || !truthIntact() || !prelude(append1Entry, append1Value)) {
+        return DECLINED;
+    }
+    takeGarbage(6);
+    Cell* forms = copySpine(b, list1(goLabel));
+    return cons(PROG, cons(NILCell, cons(LABEL_, forms)));
+}
+
+// (defmacro loop (&rest b) (cond ((and (eq 'for (car b)) ...) ...) (t (cons
+// 'loop1 b)))): the forms that do not start with FOR.
+Cell* loopExpand(Cell* b) {
+    if (!isCons(b) || car(b) == FOR_ || !room(1) || !truthIntact()) return DECLINED;
+    clearValues(car(b));
+    return cons(LOOP1_, b);
+}
+
+// The (var init [result]) of DOTIMES and DOLIST, when the expander reads it
+// without failing.
+bool loopSpec(Cell* b, Cell** var, Cell** init, Cell** result) {
+    if (!isCons(b) || !isCons(car(b))) return false;
+    Cell* spec = car(b);
+    if (!isCons(cdr(spec))) return false;
+    Cell* rest = cdr(cdr(spec));
+    if (rest != NILCell && !isCons(rest)) return false;
+    *var = car(spec);
+    *init = car(cdr(spec));
+    *result = rest == NILCell ? NILCell : car(rest);
+    return true;
+}
+
+// The values lists cleared by the expanders' reading of (var init [result])
+// and of the body, (cdr b).
+void clearReadValues(Cell* b) {
+    Cell* spec = car(b);
+    clearValues(spec);
+    clearValues(car(spec));
+    clearValues(cdr(spec));
+    clearValues(car(cdr(spec)));
+    Cell* rest = cdr(cdr(spec));
+    clearValues(rest);
+    if (isCons(rest)) clearValues(car(rest));
+    clearValues(cdr(b));
+}
+
+// (defmacro dotimes (&rest b) `(prog (,v) (setq ,v 0) label (if (= ,v ,n)
+// (return ,r)) ,@(cdr b) (setq ,v (1+ ,v)) (go label))): the template's 26
+// cells and a Copy of the body.
+Cell* dotimesExpand(Cell* b) {
+    Cell *v, *n, *r;
+    if (!loopSpec(b, &v, &n, &r) || !truthIntact()) return DECLINED;
+    Cell* body = cdr(b);
+    if (body != NILCell && (!isCons(body) || isCircular(body))) return DECLINED;
+    int32_t copied = copyCells(body, allocBudget);
+    if (copied < 0 || !room(26 + copied)) return DECLINED;
+    clearReadValues(b);
+    Cell* rest = list2(list3(SETQ, v, list2(ONEPLUS, v)), list2(GO, LABEL_));
+    if (body != NILCell) {
+        Cell* copy = Copy(body);
+        LastCell(copy)->cdr.cell = rest;
+        rest = copy;
+    }
+    Cell* test = list3(IF, list3(NUMBEREQUAL, v, n), list2(RETURN, r));
+    return cons(PROG, cons(list1(v), cons(list3(SETQ, v, dotimesZero), cons(LABEL_, cons(test, rest)))));
+}
+
+// (defmacro dolist (&rest b) (append1 (list 'prog `(,v) `(setq list ,l)
+// 'label `(if (null list) (setq ,v nil)) `(if (null list) ,(list 'return r))
+// `(setq ,v (car list))) (append1 (cdr b) (list '(setq list (cdr list))
+// '(go label))))): 40 cells and one for each body form, seven of them
+// garbage.
+Cell* dolistExpand(Cell* b) {
+    Cell *v, *l, *r;
+    if (!loopSpec(b, &v, &l, &r) || !truthIntact() || !prelude(append1Entry, append1Value)) {
+        return DECLINED;
+    }
+    Cell* body = cdr(b);
+    int32_t n = properLength(body);
+    if (n < 0 || !room(40 + n)) return DECLINED;
+    clearReadValues(b);
+    takeGarbage(7);
+    Cell* forms = copySpine(body, list2(setqListCdr, goLabelDolist));
+    Cell* a = list1(v);
+    Cell* set = list3(SETQ, LIST, l);
+    Cell* ended = list3(IF, list2(NULLP, LIST), list3(SETQ, v, NILCell));
+    Cell* done = list3(IF, list2(NULLP, LIST), list2(RETURN, r));
+    Cell* next = list3(SETQ, v, list2(CAR, LIST));
+    return cons(PROG,
+                cons(a, cons(set, cons(LABEL_, cons(ended, cons(done, cons(next, forms)))))));
+}
+
+// (defmacro append (&rest l) (cond ((null l) nil) ((null (cdr l)) (car l))
+// (t (list 'append1 (car l) (cons 'append (cdr l))))))
+Cell* appendExpand(Cell* l) {
+    if (!truthIntact()) return DECLINED;
+    if (l == NILCell) return NILCell;
+    if (!isCons(l) || !room(4)) return DECLINED;
+    if (cdr(l) == NILCell) {
+        clearValues(car(l));
+        return car(l);
+    }
+    clearValues(car(l));
+    clearValues(cdr(l));
+    return list3(APPEND1_, car(l), cons(APPEND_, cdr(l)));
+}
+
+// (defmacro lambda (&rest b) `(function (lambda ,@b)))
+Cell* lambdaExpand(Cell* b) {
+    if (b != NILCell && (!isCons(b) || isCircular(b))) return DECLINED;
+    int32_t copied = copyCells(b, allocBudget);
+    if (copied < 0 || !room(3 + copied)) return DECLINED;
+    Cell* rest = b == NILCell ? NILCell : Copy(b);
+    return list2(FUNCTION, cons(LAMBDA, rest));
+}
+
+// ---------------------------------------------------------------------------
+// Finding the prelude's definitions
+// ---------------------------------------------------------------------------
+
+Binding* entryOf(const char* name) {
+    Cell* symbol = CheckStringCell(name);
+    return symbol ? getFuncval2(symbol) : nullptr;
+}
+
+// The element at `index` of a list, or null past its end.
+Cell* nth(Cell* list, int index) {
+    for (int i = 0; i < index; ++i) {
+        if (!isCons(list)) return nullptr;
+        list = cdr(list);
+    }
+    return isCons(list) ? car(list) : nullptr;
+}
+
+// A function done natively has at most two parameters, so that its
+// arguments can be bound into a small array.
+void setNative(Binding* entry, Cell* (*body)(const Binding*), Cell* (*expand)(Cell*)) {
+    if (!entry || (body && tlength(car(entry->value)) > MAX_NATIVE_PARAMETERS)) return;
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index >= natives.size()) natives.resize(index + 1);
+    natives[index] = {entry->value, body, expand};
+}
+
+}  // namespace
+
+void initNatives() {
+    LABEL_ = getStringCell("LABEL");
+    FOR_ = getStringCell("FOR");
+    LOOP1_ = getStringCell("LOOP1");
+    APPEND1_ = getStringCell("APPEND1");
+    APPEND_ = getStringCell("APPEND");
+    zeropEntry = entryOf("ZEROP");
+    zeropValue = zeropEntry ? zeropEntry->value : nullptr;
+    append1Entry = entryOf("APPEND1");
+    append1Value = append1Entry ? append1Entry->value : nullptr;
+
+    setNative(entryOf("<"), less, nullptr);
+    setNative(entryOf(">"), greater, nullptr);
+    setNative(entryOf("<="), lessEqual, nullptr);
+    setNative(entryOf(">="), greaterEqual, nullptr);
+    setNative(entryOf("NOT"), notFn, nullptr);
+    setNative(zeropEntry, zeropFn, nullptr);
+    setNative(entryOf("FIRST"), firstFn, nullptr);
+    setNative(entryOf("REST"), restFn, nullptr);
+    setNative(entryOf("CHAR="), charEqualFn, nullptr);
+    setNative(append1Entry, append1Fn, nullptr);
+    setNative(entryOf("EQUAL"), equalFn, nullptr);
+    setNative(entryOf("LOOP"), nullptr, loopExpand);
+    setNative(entryOf("APPEND"), nullptr, appendExpand);
+    setNative(entryOf("LAMBDA"), nullptr, lambdaExpand);
+
+    // The constants that expansions share with the definitions.
+    Binding* loop1 = entryOf("LOOP1");
+    if (loop1) {
+        // ((&REST B) (APPEND1 (APPEND1 ...) (LIST (QUOTE (GO LABEL)))))
+        Cell* listForm = nth(nth(loop1->value, 1), 2);
+        goLabel = listForm ? nth(nth(listForm, 1), 1) : nullptr;
+        if (goLabel) setNative(loop1, nullptr, loop1Expand);
+    }
+    Binding* dotimes = entryOf("DOTIMES");
+    if (dotimes) {
+        // ((&REST B) (BACKQUOTE (PROG (, V) (SETQ , V 0) ...)))
+        Cell* templ = nth(nth(dotimes->value, 1), 1);
+        dotimesZero = templ ? nth(nth(templ, 2), 3) : nullptr;
+        if (dotimesZero && dotimesZero->kind == 'i') setNative(dotimes, nullptr, dotimesExpand);
+    }
+    Binding* dolist = entryOf("DOLIST");
+    if (dolist) {
+        // ((&REST B) (APPEND1 (LIST ...) (APPEND1 (CDR B) (LIST (QUOTE A) (QUOTE B)))))
+        Cell* inner = nth(nth(dolist->value, 1), 2);
+        Cell* listForm = inner ? nth(inner, 2) : nullptr;
+        setqListCdr = listForm ? nth(nth(listForm, 1), 1) : nullptr;
+        goLabelDolist = listForm ? nth(nth(listForm, 2), 1) : nullptr;
+        if (setqListCdr && goLabelDolist) setNative(dolist, nullptr, dolistExpand);
+    }
+}
+
+NativeBody nativeBody(const Binding* entry) {
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index >= natives.size()) return nullptr;
+    const NativeEntry& n = natives[index];
+    return n.value == entry->value ? n.body : nullptr;
+}
+
+NativeExpander nativeExpander(const Binding* entry) {
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index >= natives.size()) return nullptr;
+    const NativeEntry& n = natives[index];
+    return n.value == entry->value ? n.expand : nullptr;
+}

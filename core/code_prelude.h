@@ -1,0 +1,20 @@
+// code_prelude.h - the prelude's commonest functions and macros done
+// natively by the code cache (code_prelude.cpp, whose header says when).
+#pragma once
+
+#include "core/core.h"
+
+// What a native body yields when it leaves the call to the Lisp body.
+extern Cell* const DECLINED;
+
+void initNatives();   // once the prelude is loaded
+
+// The native body of a function entry that still holds the prelude's
+// definition, or null.  It takes the bound argument records.
+using NativeBody = Cell* (*)(const Binding* args);
+constexpr int32_t MAX_NATIVE_PARAMETERS = 2;
+NativeBody nativeBody(const Binding* entry);
+// The native expander of a macro entry of the prelude, or null.  It takes
+// the value of the macro's &rest parameter.
+using NativeExpander = Cell* (*)(Cell* rest);
+NativeExpander nativeExpander(const Binding* entry);
