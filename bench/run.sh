@@ -54,6 +54,10 @@ LISP
 printf '%-24s %10s ms %10s KB\n' "load 1 MB of forms" "$(best_ms "$work/load.in")" "$(peak_kb "$work/load.in")"
 printf '%-24s %10s ms %10s KB\n' "read-line 1 MB" "$(best_ms "$work/lines.in")" "$(peak_kb "$work/lines.in")"
 
+# The programs run in the scratch directory: print writes its file there and
+# load reads the forms written for it.
+sh "$here/gen-load.sh" "$work"
+cd "$work"
 for f in "$here"/*.lisp; do
     [ -e "$f" ] || continue
     printf '%-24s %10s ms %10s KB\n' "$(basename "$f" .lisp)" "$(best_ms "$f")" "$(peak_kb "$f")"
