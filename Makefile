@@ -1,7 +1,8 @@
 # Thin wrapper around the CMake build.
 #   make run    build and start the interpreter
 #   make test   build and run every test, plain and under the sanitizers
-#   make bench  build and run the benchmarks
+#   make bench  build and time the benchmarks (bench/*.lisp)
+#   make compare  the same side by side with the Lisp systems installed
 #   make fuzz   build the fuzzing harnesses and fuzz each for FUZZ_SECONDS (180)
 #   make valgrind  run the transcript cases under valgrind
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -9,7 +10,7 @@ FUZZ_SECONDS ?= 180
 # A worker may touch 2 GB for a hungry input: at most eight of them.
 FUZZ_JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ $$n -gt 8 ] && n=8; echo $$n)
 
-.PHONY: all build run test test-plain test-sanitize bench clean fuzz fuzz-build valgrind
+.PHONY: all build run test test-plain test-sanitize bench compare clean fuzz fuzz-build valgrind
 
 all: build
 
@@ -31,8 +32,11 @@ test-sanitize:
 test: test-plain test-sanitize
 
 bench: build
-	@cmake --build build -j $(JOBS) --target bench
-	@./bench/run.sh build
+	@PEERS= ./bench/compare.sh build
+
+# apt-get install picolisp clisp ecl sbcl hyperfine time: see bench/compare.sh.
+compare: build
+	@./bench/compare.sh build
 
 # libFuzzer over the whole pipeline, from typed text to printed value.  The
 # corpus grows in build-fuzz/corpus from the transcript cases' inputs and the
