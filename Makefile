@@ -1,7 +1,8 @@
 # Thin wrapper around the CMake build.
-#   make run    build and start the interpreter
+#   make run    build the interpreter alone (no test framework) and start it
 #   make test   build and run every test, plain and under the sanitizers
-#   make bench  build and time the benchmarks (bench/*.lisp)
+#   make install [PREFIX=/usr/local]  install the interpreter and its manual pages
+#   make bench  build the interpreter and time the benchmarks (bench/*.lisp)
 #   make compare  the same side by side with the Lisp systems installed
 #   make fuzz   build the fuzzing harnesses and fuzz each for FUZZ_SECONDS (180)
 #   make valgrind  run the transcript cases under valgrind
@@ -9,17 +10,30 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 180
 # A worker may touch 2 GB for a hungry input: at most eight of them.
 FUZZ_JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ $$n -gt 8 ] && n=8; echo $$n)
+PREFIX ?= /usr/local
 
-.PHONY: all build run test test-plain test-sanitize bench compare clean fuzz fuzz-build valgrind
+.PHONY: all build interpreter run install test test-plain test-sanitize bench compare clean \
+  fuzz fuzz-build valgrind
 
 all: build
 
 build:
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTANPOPO_TESTS=ON > /dev/null
 	@cmake --build build -j $(JOBS)
 
-run: build
+# The interpreter alone, quietly: only warnings and errors are shown.
+interpreter:
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTANPOPO_TESTS=OFF > /dev/null
+	@cmake --build build -j $(JOBS) --target tanpopo > /dev/null
+
+# What the build needs is installed first when missing (as root), or named.
+run:
+	@sh .ci/needs build
+	@$(MAKE) --no-print-directory interpreter
 	@./build/tanpopo
+
+install: interpreter
+	cmake --install build --prefix "$(PREFIX)"
 
 test-plain: build
 	cd build && ctest --output-on-failure -j $(JOBS)
@@ -31,11 +45,11 @@ test-sanitize:
 
 test: test-plain test-sanitize
 
-bench: build
+bench: interpreter
 	@PEERS= ./bench/compare.sh build
 
 # apt-get install picolisp clisp ecl sbcl hyperfine time: see bench/compare.sh.
-compare: build
+compare: interpreter
 	@./bench/compare.sh build
 
 # libFuzzer over the whole pipeline, from typed text to printed value.  The

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "array/array.h"
+#include "core/terminal.h"
 
 namespace {
 
@@ -31,15 +32,25 @@ int toPathMojiretsu(Cell* string, char* buffer, int bufferSize) {
     return 1;
 }
 
-Cell* SetFilePointer(FILE* file) {
+namespace {
+
+// The first empty slot of the file table, or 0 when all are in use.
+int freeSlot() {
     for (int slot = 1; slot <= FILE_SLOTS; ++slot) {
-        if (FilePointer[slot]) continue;
-        Cell* handle = newIntCell(slot);
-        handle->attr = 's';
-        FilePointer[slot] = file;
-        return handle;
+        if (!FilePointer[slot]) return slot;
     }
-    return NILCell;
+    return 0;
+}
+
+}  // namespace
+
+Cell* SetFilePointer(FILE* file) {
+    int slot = freeSlot();
+    if (!slot) return NILCell;
+    Cell* handle = newIntCell(slot);
+    handle->attr = 's';
+    FilePointer[slot] = file;
+    return handle;
 }
 
 Cell* topen(Cell* args, Scope sc) {
@@ -54,8 +65,8 @@ Cell* topen(Cell* args, Scope sc) {
     if (isSymbol(name)) {
         // A longer name is refused rather than cut, which would open
         // (or, for output, empty) a different file.
-        if (strlen(name->car.name) > SYMBOL_PATH_MAX) return NILCell;
-        strcpy(path, name->car.name);
+        if (strlen(symbolName(name)) > SYMBOL_PATH_MAX) return NILCell;
+        strcpy(path, symbolName(name));
     } else if (!toPathMojiretsu(name, path, PATH_BUFFER)) {
         return NILCell;
     }
@@ -66,17 +77,26 @@ Cell* topen(Cell* args, Scope sc) {
         if (!direction) return NILCell;
         if (direction == COLOUTPUT) mode = "wb";
     }
+    // Every slot in use: refused before anything is opened, so that no file
+    // is created, emptied or held.
+    if (!freeSlot()) return NILCell;
     FILE* file = fopen(path, mode);
     if (!file) {
         puts("エラー: ファイルを開くことができません。");
         return NILCell;
     }
-    Cell* handle = SetFilePointer(file);
-    // Every slot in use: the file was opened (and for output created or
-    // emptied) but cannot be registered; close it so that no descriptor
-    // is lost.
-    if (handle == NILCell) fclose(file);
-    return handle;
+    return SetFilePointer(file);
 }
 
-Cell* ReadLine() { return readLineFrom(stdin, true); }
+// The output so far is flushed before the read, and Ctrl-C at a terminal
+// fails the form instead of yielding the line read so far.
+Cell* ReadLine() {
+    FILE* in = typedInput();
+    flushBeforeRead();
+    Cell* line = readLineFrom(in, true);
+    if (readInterrupted(in)) {
+        reportInterrupt();
+        return nullptr;
+    }
+    return line;
+}

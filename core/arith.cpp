@@ -51,7 +51,7 @@ Cell* fail(const char* message) {
 // Shared guard of the four operations.
 inline bool operands(const Cell* a, const Cell* b) { return isNumber(a) && isNumber(b); }
 
-using Operation = Cell* (*)(Cell*, Cell*);
+}  // namespace
 
 // Folds the argument forms in `rest` into `acc` with `op`, from left to
 // right.  While an argument is evaluated, the accumulator and the rest of the
@@ -71,6 +71,8 @@ Cell* fold(Cell* acc, Cell* rest, Scope sc, Operation op) {
     return acc;
 }
 
+namespace {
+
 // - and /: the first argument starts the fold; alone it is the result.
 Cell* foldFromFirst(Cell* args, Scope sc, Operation op) {
     if (!isCons(args)) return fail("エラー: 引数が足りません");
@@ -84,9 +86,10 @@ Cell* foldFromFirst(Cell* args, Scope sc, Operation op) {
     return fold(first, cdr(args), sc, op);
 }
 
-// 1+ and 1-: delta is +1 or -1.
-Cell* step(Cell* argForm, Scope sc, int32_t delta) {
-    Cell* v = eval(argForm, sc);
+}  // namespace
+
+// 1+ and 1- of a value: delta is +1 or -1.
+Cell* stepValue(Cell* v, int32_t delta) {
     if (!v) return nullptr;
     switch (v->kind) {
         case 'i':
@@ -102,8 +105,6 @@ Cell* step(Cell* argForm, Scope sc, int32_t delta) {
             return fail("エラー: 対象が数値ではありません。");
     }
 }
-
-}  // namespace
 
 // The exact sum is normalised; false when the wrapped terms cannot be (a
 // denominator that wrapped to 0, or a reduced pair outside 32 bits).
@@ -155,8 +156,8 @@ Cell* plus(Cell* args, Scope sc) { return fold(newIntCell(0), args, sc, Wa); }
 Cell* times(Cell* args, Scope sc) { return fold(newIntCell(1), args, sc, Seki); }
 Cell* minus(Cell* args, Scope sc) { return foldFromFirst(args, sc, Sa); }
 Cell* divide(Cell* args, Scope sc) { return foldFromFirst(args, sc, Sho); }
-Cell* OnePlus(Cell* argForm, Scope sc) { return step(argForm, sc, 1); }
-Cell* OneMinus(Cell* argForm, Scope sc) { return step(argForm, sc, -1); }
+Cell* OnePlus(Cell* argForm, Scope sc) { return stepValue(eval(argForm, sc), 1); }
+Cell* OneMinus(Cell* argForm, Scope sc) { return stepValue(eval(argForm, sc), -1); }
 
 Cell* minusp(Cell* value) {
     if (!value) return nullptr;
@@ -184,6 +185,10 @@ Cell* numberEqual(Cell* form, Scope sc) {
         b = eval(car(cdr(tail)), sc);
     }
     if (!b) return nullptr;
+    return numbersEqual(a, b);
+}
+
+Cell* numbersEqual(Cell* a, Cell* b) {
     if (!operands(a, b)) return syntaxError();
     bool equal;
     if (isFloat(a) || isFloat(b)) {

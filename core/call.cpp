@@ -4,7 +4,9 @@
 // evaluated in the caller's context; its body sees nothing of the caller's
 // frame.  Constructs that copy the enclosing frame write changed values back
 // with SetOrgLoc when they end.
+#include "core/code.h"
 #include "core/core.h"
+#include "core/terminal.h"
 
 // A cdr chain that runs into a cycle counts each of its cells once, so that
 // the walks bounded by this count (parameter and binding lists) end.
@@ -78,10 +80,13 @@ int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope c
         frame[n - 1].symbol = nullptr;
         count = n - 1;
     }
-
     Protect protect(argForms);
-    Cell* args = argForms;
-    for (int32_t i = 0; i < count; ++i) {
+    return bindArguments(frame, 0, count, restPosition, argForms, caller, protect);
+}
+
+int bindArguments(Binding* frame, int32_t from, int32_t count, int32_t restPosition, Cell* args,
+                  Scope caller, Protect& protect) {
+    for (int32_t i = from; i < count; ++i) {
         Cell* value;
         if (i == restPosition) {
             value = MakeRest(args, caller);
@@ -142,10 +147,12 @@ Cell* callUserFunction(Cell* form, Scope sc) {
     Binding* entry = getFuncval2(car(form));
     if (!entry) {
         puts("エラー: 未定義の関数またはマクロです");
+        nameHint(car(form));
         return nullptr;
     }
     Cell* args = cdr(form);
     if (entry->flag == 'm') return MacroExec(args, entry, sc);
+    if (codeEnabled) return callFunction(entry, args, sc);
     Cell* params = car(entry->value);
     int32_t n = tlength(params);
     Binding* frame = nullptr;
@@ -164,7 +171,7 @@ Cell* callUserFunction(Cell* form, Scope sc) {
     IncLocStack(frame, n);
     Cell* result = tprogn(cdr(entry->value), Scope{frame, n, 0});
     PopLocStack();
-    if (result && result->envCount != 0) {
+    if (result && isClosure(result)) {
         IncStaticStack(frame, n);
     } else {
         releaseFrame(frame);

@@ -27,6 +27,10 @@ Cell* IfClause(Cell* args, Scope sc) {
         test = eval(car(args), sc);
     }
     if (!test) return nullptr;
+    return ifBranch(args, test, sc);
+}
+
+Cell* ifBranch(Cell* args, Cell* test, Scope sc) {
     Cell* rest = cdr(args);
     if (test != NILCell) {
         if (!isCons(rest)) return grammarError();
@@ -79,11 +83,11 @@ Cell* values(Cell* args, Scope sc) {
     {
         Protect protect(result);
         list = tlist2(args, sc, &first);
-        if (list) result->multipleValues = list;
+        if (list) setCellValues(result, list);
     }
     if (!list) return nullptr;
     if (!first) {
-        result->multipleValues = nullptr;
+        clearValues(result);
         return NILCell;
     }
     setKind(result, first->kind);
@@ -100,6 +104,7 @@ Cell* replace(Cell* c, Cell* value, Word Cell::*field) {
         puts("エラー: コンスではありません");
         return nullptr;
     }
+    noteCellChange(c);
     (c->*field).cell = value;
     return c;
 }

@@ -8,22 +8,31 @@
 // math/math_module.h) build on this interface.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
 // ---------------------------------------------------------------------------
 // Capacities.  The last entry of every area, stack and table is never used.
 // ---------------------------------------------------------------------------
+#ifdef TANPOPO_SMALL_AREAS
+// A testing build: collections come every few thousand allocations, so that a
+// difference in what a step allocates or keeps shows at once.
+constexpr int32_t CELL_AREA_SIZE = 40'000;
+constexpr int32_t NUMBER_AREA_SIZE = 20'000;  // float slots
+constexpr int32_t INT_AREA_SIZE = 20'000;
+#else
 constexpr int32_t CELL_AREA_SIZE = 3'200'000;
 constexpr int32_t NUMBER_AREA_SIZE = 1'600'000;  // float slots
 constexpr int32_t INT_AREA_SIZE = 1'600'000;
+#endif
 constexpr int32_t STRING_AREA_SIZE = 320'000;    // bytes of symbol names
 constexpr int32_t SYMBOL_DIR_SIZE = 100'000;
 constexpr int32_t GLOBAL_TABLE_SIZE = 3'200;
 constexpr int32_t FUNCTION_TABLE_SIZE = 3'200;
 constexpr int32_t CELL_STACK_SIZE = 32'000'000;
 constexpr int32_t LOC_STACK_SIZE = 32'000'000;
-constexpr int32_t STATIC_STACK_SIZE = 32'000;
+constexpr int32_t STATIC_STACK_SIZE = 32'000'000;
 constexpr int32_t LINE_BUFFER_SIZE = 20'000;
 constexpr int32_t MAX_EXPRESSION = 19'999;        // gatherers' byte limit
 constexpr int32_t REWRITE_LIMIT = 19'999;         // limit of the rewriting steps
@@ -36,27 +45,73 @@ constexpr int32_t GC_THRESHOLD = 999;             // collect when a counter is <
 struct Cell;
 struct Binding;
 
-// One reference-sized word of a cell; which member is live depends on kind.
-union Word {
-    Cell* cell;            // 'l', 'a': elements; NIL-filled when unused
-    int32_t* ival;         // 'i': the integer slot; 'b': numerator / denominator
-    long double* fval;     // 'n': the float slot
-    char* name;            // 's': the symbol's name in the string area
-    intptr_t byte;         // 'm': a byte of the character, sign-extended
+extern Cell* cl;
+extern long double* nArea;
+extern int32_t* iArea;
+extern char* strArea;
+
+// The words inside a cell are 32 bits wide: a cell is referred to by its byte
+// offset in the cell area, a number by the index of its slot, a name by its
+// offset in the string area.  Each reference converts to and from the pointer
+// it stands for, so code reads and writes cell fields as pointers.  A symbol
+// refers to its record in the symbol table, which holds its name.
+inline uint32_t offsetIn(const void* base, const void* p) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(base));
+}
+struct CellRef {
+    uint32_t off;
+    operator Cell*() const { return reinterpret_cast<Cell*>(reinterpret_cast<char*>(cl) + off); }
+    Cell* operator->() const { return *this; }
+    CellRef& operator=(const Cell* c) { off = offsetIn(cl, c); return *this; }
+};
+struct IntRef {
+    uint32_t index;
+    operator int32_t*() const { return iArea + index; }
+    int32_t& operator*() const { return iArea[index]; }
+    IntRef& operator=(const int32_t* p) { index = static_cast<uint32_t>(p - iArea); return *this; }
+};
+struct FloatRef {
+    uint32_t index;
+    operator long double*() const { return nArea + index; }
+    long double& operator*() const { return nArea[index]; }
+    FloatRef& operator=(const long double* p) { index = static_cast<uint32_t>(p - nArea); return *this; }
+};
+struct ByteWord {
+    int32_t value;
+    operator intptr_t() const { return value; }
+    ByteWord& operator=(intptr_t b) { value = static_cast<int32_t>(b); return *this; }
 };
 
-// The one record of every Lisp object.  Its garbage-collection mark lives in
-// a side array (cellMark) so that a zero-filled area already reads as free
-// and the collector resets marks without touching the cells.
+// One word of a cell; which member is live depends on kind.
+union Word {
+    CellRef cell;          // 'l', 'a': elements; NIL-filled when unused
+    IntRef ival;           // 'i': the integer slot; 'b': numerator / denominator
+    FloatRef fval;         // 'n': the float slot
+    uint32_t symbol;       // 's' car: the symbol's record in the symbol table
+    ByteWord byte;         // 'm': a byte of the character, sign-extended
+};
+
+// What a cell carries besides its two words.  Multiple values and the frame
+// of a closure are rare, so they live in side tables (values.cpp) and a cell
+// only says whether it has them.
+enum : uint8_t {
+    CELL_VALUES = 1,       // has a list of multiple values
+    CELL_CLOSURE = 2,      // a lambda form that FUNCTION gave a frame
+    CELL_CODE = 4,         // decoded into the code cache (code.h)
+};
+
+// The one record of every Lisp object, 12 bytes.  Its garbage-collection
+// mark lives in a side array (cellMark) so that a zero-filled area already
+// reads as free and the collector resets marks without touching the cells.
 struct Cell {
     char kind;             // 'l' 's' 'i' 'n' 'b' 'm' 'a'
     char attr;             // 'u' ordinary, 'c' keyword symbol, 's' stream handle
-    int32_t envCount;      // records in envFrame; non-zero marks a closure
+    uint8_t flags;         // CELL_VALUES, CELL_CLOSURE
+    uint8_t builtin;       // symbols: the built-in the name stands for (0: none)
     Word car;
     Word cdr;
-    Cell* multipleValues;  // list of all values, or null
-    Binding* envFrame;     // frame captured by FUNCTION, or null
 };
+static_assert(sizeof(Cell) == 12);
 
 // Element of the global variable table, the function table and local frames.
 struct Binding {
@@ -80,19 +135,28 @@ constexpr Scope TOP_SCOPE{nullptr, 0, 0};
 // never reclaimed.
 enum : uint8_t { MARK_FREE = 0, MARK_USED = 1, MARK_PERMANENT = 2 };
 
-extern Cell* cl;
 extern uint8_t* cellMark;
-extern long double* nArea;
 extern uint8_t* nMark;
-extern int32_t* iArea;
 extern uint8_t* iMark;
-extern char* strArea;
 extern Cell** strAreaAddr;
 extern Binding* sv;
 extern Binding* fv;
 extern int32_t curCl, curN, curI, curStr, curStrAddr, curSv, curFv;
 extern int32_t FreeCellSize, FreeNumberSize, FreeIntSize;
 extern int GetToEndCell;
+
+// At least how many allocations may still be made before a free counter can
+// fall to the collection threshold.  Every allocation takes one from it, so
+// the test at the entry of an evaluation reads one number and looks at the
+// three counters only once it has run out.  Whoever sets a counter directly
+// calls refreshAllocBudget.
+extern int32_t allocBudget;
+void refreshAllocBudget();
+inline bool collectionDue() {
+    if (allocBudget > 0) return false;
+    refreshAllocBudget();
+    return allocBudget <= 0;
+}
 
 extern Cell* NILCell;
 extern Cell* TCell;
@@ -108,6 +172,13 @@ Cell* getStringCell(const char* name);
 Cell* getMojiCell(int first, int second);
 bool isKanji(const char* p);
 void setKind(Cell* c, char kind);   // also makes a new symbol cell permanent
+
+// The code cache (code.h) decodes forms once.  A cell it decoded is about to
+// change (RPLACA, RPLACD, SET-ARRAY): every decoded tree is out of date.
+extern uint32_t codeEpoch;
+inline void noteCellChange(const Cell* c) {
+    if (c->flags & CELL_CODE) ++codeEpoch;
+}
 
 // Byte input and output on C streams.  Only one thread uses stdio at a time
 // (evaluation runs on its own thread while the main thread waits for it), so
@@ -135,18 +206,53 @@ Cell* newIntCell(int32_t value);
 Cell* newFloatCell(long double value);
 Cell* cons(Cell* a, Cell* b);       // a fresh list cell holding a and b
 
-// Symbol side tables: O(1) ways from a symbol cell to its global record,
-// its function table entry and the built-in it names.
-// They are indexed by cell and hold an index plus one (0: none).
-extern int32_t* symGlobal;
-extern int32_t* symFunction;
-extern uint8_t* symBuiltin;
-inline int32_t symbolGlobalIndex(const Cell* sym) { return symGlobal[cellIndex(sym)] - 1; }
-inline void setSymbolGlobalIndex(const Cell* sym, int32_t i) { symGlobal[cellIndex(sym)] = i + 1; }
-inline int32_t symbolFunctionIndex(const Cell* sym) { return symFunction[cellIndex(sym)] - 1; }
-inline void setSymbolFunctionIndex(const Cell* sym, int32_t i) { symFunction[cellIndex(sym)] = i + 1; }
-inline uint8_t symbolBuiltin(const Cell* sym) { return symBuiltin[cellIndex(sym)]; }
-inline void setSymbolBuiltin(const Cell* sym, uint8_t id) { symBuiltin[cellIndex(sym)] = id; }
+// The symbol table: the name (in the string area), the global record and the
+// function table entry of each symbol, found in O(1) through the symbol's car
+// word.  Indices are held plus one (0: none).  A copy of a symbol cell (VALUES
+// makes one) carries the original's word: it has the same name, but it is not
+// the record's self, so it reads as a symbol with no binding until it is given
+// a record of its own.
+struct SymbolRecord {
+    const Cell* self;
+    char* name;
+    int32_t global;
+    int32_t function;
+};
+extern SymbolRecord* symbolTable;
+inline char* symbolName(const Cell* sym) { return symbolTable[sym->car.symbol].name; }
+inline const SymbolRecord* symbolRecord(const Cell* sym) {
+    const SymbolRecord* r = &symbolTable[sym->car.symbol];
+    return r->self == sym ? r : nullptr;
+}
+SymbolRecord* ownSymbolRecord(Cell* sym);   // the symbol's record, made if it has none
+inline int32_t symbolGlobalIndex(const Cell* sym) {
+    const SymbolRecord* r = symbolRecord(sym);
+    return r ? r->global - 1 : -1;
+}
+inline void setSymbolGlobalIndex(Cell* sym, int32_t i) { ownSymbolRecord(sym)->global = i + 1; }
+inline int32_t symbolFunctionIndex(const Cell* sym) {
+    const SymbolRecord* r = symbolRecord(sym);
+    return r ? r->function - 1 : -1;
+}
+inline void setSymbolFunctionIndex(Cell* sym, int32_t i) { ownSymbolRecord(sym)->function = i + 1; }
+inline uint8_t symbolBuiltin(const Cell* sym) { return sym->builtin; }
+inline void setSymbolBuiltin(Cell* sym, uint8_t id) { sym->builtin = id; }
+
+// Multiple values and closure frames, held beside the cells (values.cpp).
+Cell* cellValues(const Cell* c);             // the values list, or null
+void setCellValues(Cell* c, Cell* list);     // null clears
+inline void clearValues(Cell* c) {
+    if (c->flags & CELL_VALUES) setCellValues(c, nullptr);
+}
+struct ClosureEnv {
+    Binding* frame;
+    int32_t count;
+};
+ClosureEnv closureEnv(const Cell* c);        // {null, 0} for a cell that is no closure
+void setClosureEnv(Cell* c, Binding* frame, int32_t count);
+inline bool isClosure(const Cell* c) { return c->flags & CELL_CLOSURE; }
+// After a collection has marked: forget what dead cells carried.
+void pruneSideTables();
 
 [[noreturn]] void fatal(const char* message);  // puts the message, leave(1)
 // Ends the process with the status (BYE, fatal errors).  The fuzzing build
@@ -159,6 +265,7 @@ struct ProcessExit {
 void fuzzStep(int weight);             // the harness's step budget for one input
 void releaseStorage();                 // gives every area back; AllocMemory obtains them anew
 void releaseAllFrames();               // frees every local frame, pooled or in use
+void releaseSideTables();              // forgets every cell's values and closure frame
 void resetRandom();                    // the generator's fixed start state
 #endif
 
@@ -188,14 +295,16 @@ void Disable(Cell* c);
 
 // Pushes a marker and the given cells; pops the frame when it goes out of
 // scope, on every exit path.
+// Frames nest strictly, so popping one is setting the top back to its marker.
 struct Protect {
-    Protect() { IncCellStack(nullptr); }
-    explicit Protect(Cell* a) { IncCellStack(nullptr); IncCellStack(a); }
-    Protect(Cell* a, Cell* b) { IncCellStack(nullptr); IncCellStack(a); IncCellStack(b); }
-    Protect(Cell* a, Cell* b, Cell* c) {
-        IncCellStack(nullptr); IncCellStack(a); IncCellStack(b); IncCellStack(c);
+    int32_t marker;
+    Protect() : marker(curCellStack) { IncCellStack(nullptr); }
+    explicit Protect(Cell* a) : Protect() { IncCellStack(a); }
+    Protect(Cell* a, Cell* b) : Protect() { IncCellStack(a); IncCellStack(b); }
+    Protect(Cell* a, Cell* b, Cell* c) : Protect() {
+        IncCellStack(a); IncCellStack(b); IncCellStack(c);
     }
-    ~Protect() { PopCellStack(); }
+    ~Protect() { curCellStack = marker; }
     Protect(const Protect&) = delete;
     Protect& operator=(const Protect&) = delete;
     void add(Cell* c) { IncCellStack(c); }
@@ -304,18 +413,36 @@ void setFunctionEntrySymbol(Binding* entry, Cell* symbol);
 
 // The recursion guard (stack.cpp).  stackExhausted: the native stack is
 // close to its end; recursionTooDeep: that, or a root stack close to full.
-extern const char* stackLimit;
+// An interrupt (Ctrl-C at a terminal, core/terminal.h) raises stackLimit
+// above every frame, so the same test trips and the common path stays one
+// predictable branch; guardFailure then says which of the two it was.  Every
+// evaluation that fails on recursionTooDeep() fails through guardFailure().
+extern std::atomic<const char*> stackLimit;
 bool guardTrips();
+inline const char* currentStackLimit() { return stackLimit.load(std::memory_order_relaxed); }
 inline bool stackExhausted() {
-    return static_cast<const char*>(__builtin_frame_address(0)) < stackLimit && guardTrips();
+    return static_cast<const char*>(__builtin_frame_address(0)) < currentStackLimit() &&
+           guardTrips();
 }
 constexpr int32_t ROOT_STACK_MARGIN = 1'000'000;   // room left when the guard trips
 inline bool recursionTooDeep() {
-    return (static_cast<const char*>(__builtin_frame_address(0)) < stackLimit ||
+    return (static_cast<const char*>(__builtin_frame_address(0)) < currentStackLimit() ||
             curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
             curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
            guardTrips();
 }
+// The same as if the native stack were `margin` bytes deeper.
+inline bool recursionTooDeepBy(size_t margin) {
+    return (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) - margin <
+                reinterpret_cast<uintptr_t>(currentStackLimit()) ||
+            curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
+            curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
+           guardTrips();
+}
+// Prints "エラー: 中断しました" for a pending interrupt (and clears it), else
+// "エラー: 再帰が深すぎます"; null.
+Cell* guardFailure();
+void restoreStackLimit();            // the limit of the stack evaluation runs on
 // After a collection: a counter is still nearly at its end while the cell
 // stack is deep, so a runaway recursion holds the storage (stack.cpp).
 bool storageHeldByRecursion();
@@ -354,13 +481,25 @@ Cell* callUserFunction(Cell* form, Scope sc);   // head names no built-in
 // -1 without one, -2 when the list is malformed.
 int32_t bindParameterNames(Binding* frame, int32_t n, Cell* params, bool acceptBody);
 int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope caller);
+// initTemploc's loop from parameter position `from` on, the argument forms
+// `args` being those left at that position.
+struct Protect;
+int bindArguments(Binding* frame, int32_t from, int32_t count, int32_t restPosition, Cell* args,
+                  Scope caller, Protect& protect);
 // A frame of n new records followed by copies of the enclosing frame's; null
 // after "エラー: 局所変数域の確保に失敗しました。" when it cannot be had.
 Binding* newScopeFrame(int32_t n, Scope sc);
+// The binding loops of LET and LET*, from binding i on (b the list of those
+// left); false after the failure has been reported and the frame released.
+bool bindLet(Binding* frame, int32_t i, int32_t n, Cell* b, Scope sc, Protect& protect);
+bool bindLetAst(Binding* frame, int32_t i, int32_t n, Cell* b, Scope inner, Protect& protect);
 Cell* MakeRest(Cell* argForms, Scope caller);
 void SetOrgLoc(Binding* outer, int32_t outerCount, Binding* inner, int32_t first,
                int32_t innerCount);
 Cell* Let(Cell* tail, Scope sc);
+// The end of LET and LET*: the write-back, then the frame kept for a closure
+// or released.
+Cell* finishScope(Binding* frame, int32_t n, Scope sc, Cell* result);
 Cell* LetAst(Cell* tail, Scope sc);
 int initTemplocForMacro(Binding* frame, int32_t n, Cell* params, Cell* argForms);
 Cell* MacroExec(Cell* argForms, Binding* entry, Scope caller);
@@ -370,17 +509,24 @@ Cell* tprog1(Cell* forms, Scope sc);
 Cell* tand(Cell* forms, Scope sc);
 Cell* tor(Cell* forms, Scope sc);
 Cell* prog(Cell* tail, Scope sc);
+enum ProgStatus { GoPending = 0, EndReached = 1, Failed = 2, Returned = 3 };
+ProgStatus progBody2(Cell* statements, Scope sc);   // statements from a start cell
+// The body's loop, GoSymbol as it is; it may hand the loop to the code cache.
+Cell* progLoop(Cell* body, Scope sc, bool mayHandOff = true);
 Cell* tmember(Cell* label, Cell* body);
 Cell* backquote(Cell* tail, Scope sc);
 Cell* backquote2(Cell* templ, Scope sc);
 Cell* Copy(Cell* c);
 Cell* LastCell(Cell* c);
 Cell* function(Cell* arg, Scope sc);
+Cell* callLambdaPlain(Cell* f, Cell* argForms, Scope sc);   // the call of a lambda expression
+void setGlobal(Cell* symbol, Cell* value);                 // SETQ and SET of a global
 Cell* funcall(Cell* tail, Cell* argForms, Scope sc);
 Cell* apply(Cell* tail, Cell* restForms, Scope sc);
 Cell* MakeQuoteEach(Cell* items);
 Cell* condition(Cell* clauses, Scope sc);
 Cell* IfClause(Cell* args, Scope sc);
+Cell* ifBranch(Cell* args, Cell* test, Scope sc);   // IF once its test has its value
 Cell* tlist(Cell* args, Scope sc);
 Cell* tlist2(Cell* args, Scope sc, Cell** firstValue);
 Cell* values(Cell* args, Scope sc);
@@ -403,6 +549,9 @@ Cell* Seki(Cell* a, Cell* b);
 Cell* Sho(Cell* a, Cell* b);
 bool WaWithTsubun(int32_t num1, int32_t den1, int32_t num2, int32_t den2, int32_t* outNum,
                   int32_t* outDen);
+using Operation = Cell* (*)(Cell*, Cell*);
+Cell* fold(Cell* acc, Cell* rest, Scope sc, Operation op);   // the argument forms in rest
+Cell* stepValue(Cell* value, int32_t delta);                 // 1+ and 1- of a value, or null
 Cell* plus(Cell* args, Scope sc);
 Cell* times(Cell* args, Scope sc);
 Cell* minus(Cell* args, Scope sc);
@@ -411,6 +560,7 @@ Cell* OnePlus(Cell* argForm, Scope sc);
 Cell* OneMinus(Cell* argForm, Scope sc);
 Cell* minusp(Cell* value);
 Cell* numberEqual(Cell* form, Scope sc);   // (= a b), the form checked by the dispatcher
+Cell* numbersEqual(Cell* a, Cell* b);      // = of two values
 
 // ---------------------------------------------------------------------------
 // LENGTH (length.cpp)
@@ -450,6 +600,7 @@ int ReadEvalLoop();          // the prelude, ReadEvalData
 // 0 at the first text that fails to be rewritten, parsed or evaluated.
 int ReadEvalLoop(const char* const* table, int count);
 void ReadEvalPrintLoop();
+Cell* evalTopForm(Cell* form);   // eval at the top level, the form protected
 void MultiPrintS(Cell* list);
 int tanpopoMain();          // start-up and the loop; the exit status
 extern const char* const BANNER_FIRST_LINE;

@@ -12,6 +12,7 @@
 #include "core/builtins.h"
 #include "core/core.h"
 #include "core/globals.h"
+#include "core/terminal.h"
 #include "math/math_module.h"
 
 namespace {
@@ -312,7 +313,7 @@ Cell* dispatch(Builtin id, Cell* form, Scope sc, bool& keepValues) {
             if (!hasArgs(tail, 1)) return syntaxError();
             Cell* v = eval(arg1(tail), sc);
             if (!v) return nullptr;
-            if (v->multipleValues) return v->multipleValues;
+            if (Cell* values = cellValues(v)) return values;
             return cons(v, NILCell);
         }
         case B::Rplaca:
@@ -419,10 +420,7 @@ Cell* eval(Cell* form, Scope sc) {
 #ifdef TANPOPO_FUZZ
     fuzzStep(1);
 #endif
-    if (recursionTooDeep()) {
-        puts("エラー: 再帰が深すぎます");
-        return nullptr;
-    }
+    if (recursionTooDeep()) return guardFailure();
     if (isCons(form) && isSymbol(car(form))) {
         Builtin id = static_cast<Builtin>(symbolBuiltin(car(form)));
         if (id == Builtin::Values) return values(cdr(form), sc);
@@ -437,13 +435,12 @@ Cell* eval(Cell* form, Scope sc) {
     }
     bool keepValues = false;
     Cell* result = evalu(form, sc, keepValues);
-    if (result && !keepValues) result->multipleValues = nullptr;
+    if (result && !keepValues) clearValues(result);
     return result;
 }
 
 Cell* evalu(Cell* form, Scope sc, bool& keepValues) {
-    if (FreeCellSize <= GC_THRESHOLD || FreeNumberSize <= GC_THRESHOLD ||
-        FreeIntSize <= GC_THRESHOLD) {
+    if (collectionDue()) {
         gc();
         if (storageHeldByRecursion()) {
             puts("エラー: 再帰が深すぎます");
@@ -463,6 +460,7 @@ Cell* evalu(Cell* form, Scope sc, bool& keepValues) {
         int32_t g = getSymVal(form);
         if (g >= 0) return sv[g].value;
         puts("エラー: その変数には代入されていません");
+        nameHint(form);
         return nullptr;
     }
     Cell* head = car(form);

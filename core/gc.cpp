@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/code.h"
 #include "core/core.h"
 
 Cell** CellStack;
@@ -54,31 +55,33 @@ void markOne(Cell* c) {
             case 's':
             case 'm':
                 markCellOnly(c);
-                pushValue(c->multipleValues);
+                pushValue(cellValues(c));
                 return;
             case 'i':
                 markCellOnly(c);
                 markInt(c->car.ival);
-                pushValue(c->multipleValues);
+                pushValue(cellValues(c));
                 return;
             case 'n':
                 markCellOnly(c);
                 markFloat(c->car.fval);
-                pushValue(c->multipleValues);
+                pushValue(cellValues(c));
                 return;
             case 'b':
                 markCellOnly(c);
                 markInt(c->car.ival);
                 markInt(c->cdr.ival);
-                pushValue(c->multipleValues);
+                pushValue(cellValues(c));
                 return;
             case 'l':
             case 'a': {
                 uint8_t& m = cellMark[cellIndex(c)];
                 if (m != MARK_FREE) return;
                 m = MARK_USED;
-                pushValue(c->multipleValues);
-                if (c->envFrame) markFrameValues(c->envFrame, pushValue);
+                pushValue(cellValues(c));
+                if (isClosure(c)) {
+                    if (Binding* frame = closureEnv(c).frame) markFrameValues(frame, pushValue);
+                }
                 pushValue(c->car.cell);
                 c = c->cdr.cell;
                 break;
@@ -152,6 +155,8 @@ void gc() {
     for (int32_t i = 0; i < curFv; ++i) markRoot(fv[i].value);
     if (ReturnFlag == 'a' && progStatementDepth > 0) markRoot(ReturnValue);
     sweepFrames();
+    pruneSideTables();
+    sweepCode();
 
     int32_t cells = countMarked(cellMark, CELL_AREA_SIZE);
     int32_t floats = countMarked(nMark, NUMBER_AREA_SIZE);
@@ -159,6 +164,7 @@ void gc() {
     FreeCellSize = CELL_AREA_SIZE - cells;
     FreeNumberSize = NUMBER_AREA_SIZE - floats;
     FreeIntSize = INT_AREA_SIZE - ints;
+    refreshAllocBudget();
     printf("gc: 使用中のセル数は %d 使用中の浮動小数点数の数は %d 使用中の整数の数は %d %c\n",
            cells, floats, ints, GetToEndCell ? '*' : ' ');
 }

@@ -58,13 +58,13 @@ inline bool hasArgs(const Cell* tail, int n) {
     return true;
 }
 
+}  // namespace
+
 void setGlobal(Cell* symbol, Cell* value) {
     Binding& b = sv[getSymVal2(symbol)];
     b.symbol = symbol;
     b.value = value;
 }
-
-}  // namespace
 
 Cell* setqForm(Cell* tail, Scope sc) {
     if (!hasArgs(tail, 2)) return syntaxError();
@@ -118,7 +118,7 @@ Cell* defineVariable(Cell* tail, Scope sc, bool onlyIfUnbound) {
     if (!isVariableName(name)) return syntaxError();
     if (onlyIfUnbound && getSymVal(name) != -1) return name;
     int32_t i = getSymVal2(name);
-    value->multipleValues = nullptr;
+    clearValues(value);
     sv[i].symbol = name;
     sv[i].value = value;
     return name;
@@ -128,7 +128,7 @@ Cell* defineFunction(Cell* tail, char flag) {
     if (!CheckFunc(tail)) return syntaxError();
     Cell* name = car(tail);
     Binding* entry = getFuncval(name);
-    Cell* symbol = getStringCell(name->car.name);
+    Cell* symbol = getStringCell(symbolName(name));
     setFunctionEntrySymbol(entry, symbol);
     if (!symbol) return nullptr;
     entry->value = cdr(tail);

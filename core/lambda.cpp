@@ -4,6 +4,7 @@
 // expression's own first cell, making it a closure.  Calling a closure binds
 // its parameters in front of copies of the captured frame, runs the body,
 // and writes the copies back into the captured frame.
+#include "core/code.h"
 #include "core/core.h"
 
 namespace {
@@ -11,11 +12,18 @@ namespace {
 inline bool isLambda(const Cell* f) { return isCons(f) && car(f) == LAMBDA; }
 
 Cell* callLambda(Cell* f, Cell* argForms, Scope sc) {
+    return codeEnabled ? callClosure(f, argForms, sc) : callLambdaPlain(f, argForms, sc);
+}
+
+}  // namespace
+
+Cell* callLambdaPlain(Cell* f, Cell* argForms, Scope sc) {
     if (!isCons(cdr(f))) return syntaxError();
     Cell* params = car(cdr(f));
     int32_t n = tlength(params);
-    Binding* captured = f->envFrame;
-    int32_t m = f->envCount;
+    ClosureEnv env = closureEnv(f);
+    Binding* captured = env.frame;
+    int32_t m = env.count;
     int32_t count = n + m;
     Binding* frame = nullptr;
     if (count > 0) {
@@ -46,7 +54,7 @@ Cell* callLambda(Cell* f, Cell* argForms, Scope sc) {
     PopLocStack();
     SetOrgLoc(captured, m, frame, n, count);
     unpinFrame(captured);
-    if (result && result->envCount != 0) {
+    if (result && isClosure(result)) {
         IncStaticStack(frame, count);
     } else {
         releaseFrame(frame);
@@ -54,15 +62,12 @@ Cell* callLambda(Cell* f, Cell* argForms, Scope sc) {
     return result;
 }
 
-}  // namespace
-
 Cell* function(Cell* arg, Scope sc) {
     if (isSymbol(arg)) return arg;
     if (isLambda(arg) && isCons(cdr(arg))) {
         Cell* params = car(cdr(arg));
         if (params == NILCell || isCons(params)) {
-            arg->envFrame = sc.frame;
-            arg->envCount = sc.size;
+            setClosureEnv(arg, sc.frame, sc.size);
             captureFrame(sc.frame);
             return arg;
         }

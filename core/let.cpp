@@ -11,18 +11,18 @@ namespace {
 
 bool isBinding(const Cell* b) { return isCons(b) && isSymbol(car(b)); }
 
+}  // namespace
+
 // The end shared by LET and LET*: write back, then keep or release.
-Cell* finish(Binding* frame, int32_t n, Scope sc, Cell* result) {
+Cell* finishScope(Binding* frame, int32_t n, Scope sc, Cell* result) {
     SetOrgLoc(sc.frame, sc.size, frame, n, n + sc.size);
-    if (result && result->envCount != 0) {
+    if (result && isClosure(result)) {
         IncStaticStack(frame, n + sc.size);
     } else {
         releaseFrame(frame);
     }
     return result;
 }
-
-}  // namespace
 
 Binding* newScopeFrame(int32_t n, Scope sc) {
     Binding* frame = newFrame(n + sc.size);
@@ -32,6 +32,55 @@ Binding* newScopeFrame(int32_t n, Scope sc) {
     }
     copyRecords(frame + n, sc.frame, sc.size);
     return frame;
+}
+
+bool bindLet(Binding* frame, int32_t i, int32_t n, Cell* b, Scope sc, Protect& protect) {
+    for (; i < n; ++i, b = cdr(b)) {
+        Cell* binding = car(b);
+        if (!isBinding(binding)) {
+            releaseFrame(frame);
+            grammarError();
+            return false;
+        }
+        frame[i].symbol = car(binding);
+        Cell* value = NILCell;
+        if (isCons(cdr(binding))) {
+            value = eval(car(cdr(binding)), Scope{sc.frame, sc.size, 0});
+            if (!value) {
+                releaseFrame(frame);
+                return false;
+            }
+        }
+        frame[i].value = value;
+        protect.add(value);
+    }
+    return true;
+}
+
+// The frame is on the local stack while the init forms run; a failure pops it.
+bool bindLetAst(Binding* frame, int32_t i, int32_t n, Cell* b, Scope inner, Protect& protect) {
+    for (; i < n; ++i, b = cdr(b)) {
+        Cell* binding = car(b);
+        if (!isBinding(binding)) {
+            PopLocStack();
+            releaseFrame(frame);
+            grammarError();
+            return false;
+        }
+        Cell* value = NILCell;
+        if (isCons(cdr(binding))) {
+            value = eval(car(cdr(binding)), inner);
+            if (!value) {
+                PopLocStack();
+                releaseFrame(frame);
+                return false;
+            }
+        }
+        frame[i].symbol = car(binding);
+        frame[i].value = value;
+        protect.add(value);
+    }
+    return true;
 }
 
 Cell* Let(Cell* tail, Scope sc) {
@@ -45,30 +94,12 @@ Cell* Let(Cell* tail, Scope sc) {
     if (!frame) return nullptr;
     {
         Protect protect(bindings);
-        Cell* b = bindings;
-        for (int32_t i = 0; i < n; ++i, b = cdr(b)) {
-            Cell* binding = car(b);
-            if (!isBinding(binding)) {
-                releaseFrame(frame);
-                return grammarError();
-            }
-            frame[i].symbol = car(binding);
-            Cell* value = NILCell;
-            if (isCons(cdr(binding))) {
-                value = eval(car(cdr(binding)), Scope{sc.frame, sc.size, 0});
-                if (!value) {
-                    releaseFrame(frame);
-                    return nullptr;
-                }
-            }
-            frame[i].value = value;
-            protect.add(value);
-        }
+        if (!bindLet(frame, 0, n, bindings, sc, protect)) return nullptr;
     }
     IncLocStack(frame, n + sc.size);
     Cell* result = tprogn(body, Scope{frame, n + sc.size, mark});
     PopLocStack();
-    return finish(frame, n, sc, result);
+    return finishScope(frame, n, sc, result);
 }
 
 Cell* LetAst(Cell* tail, Scope sc) {
@@ -87,29 +118,9 @@ Cell* LetAst(Cell* tail, Scope sc) {
     IncLocStack(frame, n + sc.size);
     {
         Protect protect(bindings);
-        Cell* b = bindings;
-        for (int32_t i = 0; i < n; ++i, b = cdr(b)) {
-            Cell* binding = car(b);
-            if (!isBinding(binding)) {
-                PopLocStack();
-                releaseFrame(frame);
-                return grammarError();
-            }
-            Cell* value = NILCell;
-            if (isCons(cdr(binding))) {
-                value = eval(car(cdr(binding)), inner);
-                if (!value) {
-                    PopLocStack();
-                    releaseFrame(frame);
-                    return nullptr;
-                }
-            }
-            frame[i].symbol = car(binding);
-            frame[i].value = value;
-            protect.add(value);
-        }
+        if (!bindLetAst(frame, 0, n, bindings, inner, protect)) return nullptr;
     }
     Cell* result = tprogn(body, inner);
     PopLocStack();
-    return finish(frame, n, sc, result);
+    return finishScope(frame, n, sc, result);
 }

@@ -6,9 +6,16 @@
 // gatherer reads byte by byte, drops ";" comments and ends an atom at the
 // next white space.  SkipTerm then turns white space into spaces and
 // upper-cases everything outside strings and character literals.
+//
+// Every scanner here finds the end of a string as SkipDoubleQuote does: a
+// backslash takes exactly the next byte along, a lead byte its successor.
+// The stream gatherer steps over a top-level string as a whole, so what the
+// printer writes reads back, spaces and all; a ";" inside a string (or as
+// the character of "#\;") never starts a comment.
 #include <cstring>
 
 #include "core/core.h"
+#include "core/terminal.h"
 
 char lineStr[LINE_BUFFER_SIZE];
 bool stdinEnded;
@@ -46,11 +53,12 @@ public:
 private:
     enum class Phase { Leading, List, String, Atom };
     Phase phase_ = Phase::Leading;
+    Phase afterString_ = Phase::List;   // where a string's closing quote leads
     int answer_ = 0;
     int depth_ = 0;
     int owed_ = 0;              // bytes taken along unexamined by the current unit
     int hash_ = 0;              // List: 1 after "#", 2 after "#\"
-    unsigned char prev_ = 0;    // String: the byte before; Atom: the last byte
+    unsigned char prev_ = 0;    // Atom: the last byte
 
     static bool lead(unsigned char c) {
         char b = static_cast<char>(c);
@@ -62,9 +70,15 @@ private:
             case Phase::Leading:
                 if (isBlank(static_cast<char>(c)) || isPrefix(static_cast<char>(c))) return 0;
                 if (c == ')') return -1;
-                phase_ = c == '(' ? Phase::List : Phase::Atom;
                 depth_ = 1;
                 prev_ = c;
+                if (c == '"') {
+                    // a top-level string: the atom goes on after its closing quote
+                    phase_ = Phase::String;
+                    afterString_ = Phase::Atom;
+                    return 0;
+                }
+                phase_ = c == '(' ? Phase::List : Phase::Atom;
                 return 0;
             case Phase::Atom: {
                 bool ends = c == '\n' || c == '\r' || c == '\t' || (c == ' ' && !lead(prev_));
@@ -72,16 +86,14 @@ private:
                 return ends ? 1 : 0;
             }
             case Phase::String:
-                // as SkipDoubleQuote2: a lead byte takes its successor, and a
-                // double quote closes unless a backslash comes right before it
+                // as SkipDoubleQuote2: a backslash or a lead byte takes the
+                // next byte along, and an unescaped double quote closes
                 if (owed_) {
                     owed_ = 0;
-                    prev_ = '*';
-                } else if (lead(c)) {
+                } else if (c == '\\' || lead(c)) {
                     owed_ = 1;
-                } else if (c == '"' && prev_ != '\\') {
-                    phase_ = Phase::List;
-                } else {
+                } else if (c == '"') {
+                    phase_ = afterString_;
                     prev_ = c;
                 }
                 return 0;
@@ -114,7 +126,7 @@ private:
                 return depth_ == 0 ? 1 : 0;
             case '"':
                 phase_ = Phase::String;
-                prev_ = '"';
+                afterString_ = Phase::List;
                 return 0;
             case '#':
                 hash_ = 1;
@@ -182,8 +194,14 @@ int CheckBrace2(const char* text) {
         int state = walkBrackets(p);
         return state == 2 ? 0 : state;
     }
-    // An atom: complete at the first white space after it.
-    for (const char* start = p; *p; ++p) {
+    // An atom: complete at the first white space after it.  A string at its
+    // start is stepped over as a whole.
+    const char* start = p;
+    if (*p == '"') {
+        p = SkipDoubleQuote2(p + 1);
+        if (!p) return 0;
+    }
+    for (; *p; ++p) {
         if (*p == '\n' || *p == '\r' || *p == '\t') return 1;
         if (*p == ' ' && !(p > start && isKanji(p - 1))) return 1;
     }
@@ -194,8 +212,11 @@ int GetOneS() {
     char chunk[256];
     size_t count = 0;
     size_t used = strlen(lineStr);
+    FILE* in = typedInput();
     for (;;) {
-        if (!fgets(chunk, sizeof chunk, stdin)) {
+        flushBeforeRead();
+        if (!fgets(chunk, sizeof chunk, in)) {
+            if (readInterrupted(in)) return 0;
             stdinEnded = true;
             return 0;
         }
@@ -230,7 +251,8 @@ int GetOneSStream(FILE* stream) {
     BraceState brace;
     int state = 0;
     for (size_t i = 0; i < used; ++i) state = brace.feed(static_cast<unsigned char>(lineStr[i]));
-    bool inString = false;
+    bool inString = false;          // for the comment test only
+    bool escaping = false;          // in a string, after a backslash
     bool expectSecond = false;
     int before1 = 0, before2 = 0;   // the last two bytes taken, newest first
     int lastOutside = -1;           // last byte read outside comments; -1: none
@@ -245,8 +267,20 @@ int GetOneSStream(FILE* stream) {
             return 1;
         }
         bool second = expectSecond;
-        if (!second && c == '"') inString = !inString;
-        if (!second && c == ';' && !inString && !(before2 == '#' && before1 == '\\')) {
+        bool escaped = false;
+        bool afterHashBackslash = before2 == '#' && before1 == '\\';
+        if (!second && c != 0) {   // a NUL byte is not appended: it escapes nothing
+            if (escaping) {
+                escaping = false;
+                escaped = true;
+            } else if (inString) {
+                if (c == '\\') escaping = true;
+                if (c == '"') inString = false;
+            } else if (c == '"' && !afterHashBackslash) {
+                inString = true;
+            }
+        }
+        if (!second && c == ';' && !inString && !afterHashBackslash) {
             SkipComment(stream);
             continue;
         }
@@ -258,7 +292,7 @@ int GetOneSStream(FILE* stream) {
             before2 = before1;
             before1 = c;
             char b = static_cast<char>(c);
-            expectSecond = isKanji(&b);
+            expectSecond = isKanji(&b) && !escaped;   // an escaped byte stands alone
         }
         if (c != 0) {
             if (used + 1 >= static_cast<size_t>(LINE_BUFFER_SIZE)) {

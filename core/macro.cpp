@@ -3,6 +3,7 @@
 // A macro's parameters are bound to the argument forms themselves; its body
 // runs in a frame of those parameters followed by copies of the caller's
 // frame, and the expansion it yields is evaluated in the caller's frame.
+#include "core/code.h"
 #include "core/core.h"
 
 int initTemplocForMacro(Binding* frame, int32_t n, Cell* params, Cell* argForms) {
@@ -56,7 +57,8 @@ Cell* expand(Cell* argForms, Binding* entry, Scope caller, bool negativeMark, bo
         return NILCell;
     }
     IncLocStack(frame, size);
-    Cell* expansion = eval(car(body), Scope{frame, size, negativeMark ? -(n + 1) : caller.mark});
+    Scope inner{frame, size, negativeMark ? -(n + 1) : caller.mark};
+    Cell* expansion = codeEnabled ? expandWithCode(entry, car(body), inner) : eval(car(body), inner);
     PopLocStack();
     releaseFrame(frame);
     return expansion;

@@ -1,4 +1,9 @@
 // main.cpp - the program's entry.
 #include "core/core.h"
+#include "core/terminal.h"
 
-int main() { return runOnLargeStack(tanpopoMain); }
+int main(int argc, char** argv) {
+    int status = readCommandLine(argc, argv);
+    if (status >= 0) return status;
+    return runOnLargeStack(tanpopoMain);
+}

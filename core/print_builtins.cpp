@@ -2,6 +2,7 @@
 // terminal or to an output stream.  Lines written to a stream end with a
 // carriage return and a line feed, lines on the terminal with a line feed.
 #include "core/core.h"
+#include "core/terminal.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ Cell* tprint(Cell* args, Scope sc, PrintMode mode) {
         printSStrm(x, out);
     }
     if (mode == PrintMode::Print) fputc(' ', out);
+    if (reportInterrupt()) return nullptr;   // Ctrl-C stopped the writing
     return x;
 }
 
@@ -80,6 +82,8 @@ Cell* tspaces(Cell* args, Scope sc) {
         out = streamArgument(car(cdr(args)), sc, failed);
         if (failed) return nullptr;
     }
-    for (int32_t i = count; i > 0; --i) writeByte(' ', out);
+    // Ctrl-C at a terminal stops a long run of spaces.
+    for (int32_t i = count; i > 0 && !interruptPending(); --i) writeByte(' ', out);
+    if (reportInterrupt()) return nullptr;
     return TCell;
 }

@@ -11,6 +11,7 @@
 
 #include "array/array.h"
 #include "core/core.h"
+#include "core/terminal.h"
 
 void myftoa(char* buffer, long double value) {
     snprintf(buffer, 64, "%.15Lg", value);
@@ -102,11 +103,12 @@ bool refused(const Printer& pr, const Cell* c) {
 }
 
 // A whole object, or a list element followed by a space unless it is last.
+// Ctrl-C at a terminal stops the writing (the caller fails its form).
 void writeObject(Printer& pr, Cell* c, bool asElement, bool last) {
-    if (refused(pr, c)) return;
+    if (interruptPending() || refused(pr, c)) return;
     switch (c->kind) {
         case 's':
-            pr.put(c->car.name);
+            pr.put(symbolName(c));
             break;
         case 'i':
         case 'n':
@@ -175,7 +177,7 @@ void writeList(Printer& pr, Cell* c) {
         if (rest != NILCell) writeTail(pr, rest);
         break;
     }
-    pr.put(')');
+    if (!interruptPending()) pr.put(')');
     pr.openSet.erase(c);
 }
 

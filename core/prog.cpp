@@ -3,6 +3,7 @@
 // GO and RETURN do not unwind: they set the pending-transfer globals, the
 // current statement of the PROG body runs to its end, and only then does the
 // PROG act on what is pending.
+#include "core/code.h"
 #include "core/core.h"
 
 char ReturnFlag;
@@ -43,7 +44,7 @@ Cell* tand(Cell* forms, Scope sc) {
         if (!value) return nullptr;
         if (value == NILCell) return NILCell;
     }
-    value->multipleValues = nullptr;
+    clearValues(value);
     return value;
 }
 
@@ -53,7 +54,7 @@ Cell* tor(Cell* forms, Scope sc) {
         Cell* value = eval(car(f), sc);
         if (!value) return nullptr;
         if (value != NILCell) {
-            value->multipleValues = nullptr;
+            clearValues(value);
             return value;
         }
     }
@@ -68,10 +69,6 @@ Cell* tmember(Cell* label, Cell* body) {
     }
     return NILCell;
 }
-
-namespace {
-
-enum ProgStatus { GoPending = 0, EndReached = 1, Failed = 2, Returned = 3 };
 
 ProgStatus progBody2(Cell* statements, Scope sc) {
     for (Cell* s = statements; isCons(s); s = cdr(s)) {
@@ -99,8 +96,10 @@ ProgStatus progBody2(Cell* statements, Scope sc) {
     return EndReached;
 }
 
-Cell* progBody(Cell* body, Scope sc) {
-    GoSymbol = nullptr;
+// The loop of a PROG body, entered with or without a pending GO.  Once its
+// statements have jumped twice, the code cache takes the loop over.
+Cell* progLoop(Cell* body, Scope sc, bool mayHandOff) {
+    int32_t jumps = 0;
     for (;;) {
         Cell* start = body;
         if (GoSymbol) {
@@ -118,7 +117,15 @@ Cell* progBody(Cell* body, Scope sc) {
         }
         if (status == Failed) return nullptr;
         if (status != GoPending) return ReturnValue;
+        if (mayHandOff && codeEnabled && ++jumps >= 2) return runProgLoop(body, sc);
     }
+}
+
+namespace {
+
+Cell* progBody(Cell* body, Scope sc) {
+    GoSymbol = nullptr;
+    return progLoop(body, sc);
 }
 
 }  // namespace

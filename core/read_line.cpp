@@ -81,7 +81,7 @@ Cell* readLineFrom(FILE* in, bool fromTerminal) {
     }
     Cell* string = stringOfBytes(lineStr, length);
     bool noLineEnd = !any || (fromTerminal ? cut : !lineEnd);
-    string->multipleValues = cons(string, cons(noLineEnd ? TCell : NILCell, NILCell));
+    setCellValues(string, cons(string, cons(noLineEnd ? TCell : NILCell, NILCell)));
     return string;
 }
 

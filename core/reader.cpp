@@ -13,17 +13,19 @@
 #include "array/array.h"
 #include "core/core.h"
 
+// A backslash takes exactly the next byte along, whatever it is, so "a\\"
+// closes after the escaped backslash; the literal's decoder reads the escapes
+// the same way.  A lead byte takes its successor along, so a second byte is
+// never a backslash or a quote.
 const char* SkipDoubleQuote(const char* p) {
-    char prev = '"';
     while (*p) {
-        if (isKanji(p)) {
+        if (*p == '"') return p + 1;
+        if (*p == '\\' || isKanji(p)) {
             if (p[1] == '\0') return nullptr;
             p += 2;
-            prev = '*';
             continue;
         }
-        if (*p == '"' && prev != '\\') return p + 1;
-        prev = *p++;
+        ++p;
     }
     return nullptr;
 }

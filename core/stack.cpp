@@ -6,16 +6,22 @@
 // to full: the form fails with "エラー: 再帰が深すぎます", every construct on
 // the way back pops what it pushed, and the session goes on.  So does a
 // collection that leaves storage nearly exhausted while the recursion is deep.
+// An interrupt at a terminal fails its form through the same guard.
+//
+// SIGINT is blocked in the thread that waits for evaluation, so that it
+// reaches the evaluating thread and breaks a read that thread is blocked in.
 #include <pthread.h>
 #include <sys/mman.h>
 
+#include <csignal>
 #include <cstddef>
 #include <initializer_list>
 
 #include "core/core.h"
+#include "core/terminal.h"
 
 // Without a large stack of our own there is no native-stack limit to watch.
-const char* stackLimit = nullptr;
+std::atomic<const char*> stackLimit{nullptr};
 
 namespace {
 
@@ -27,19 +33,23 @@ constexpr size_t GUARDED_DEPTH = size_t{1} << 30;   // usable by evaluation
 constexpr size_t RESERVE = size_t{128} << 20;        // below the guard, for the rest
 
 char* stackBase;        // lowest address of the thread's stack
+const char* ownLimit;   // stackLimit while no interrupt has raised it
 bool guardTripped;
 
 struct Start {
     int (*body)();
     size_t size;
     int status;
+    sigset_t mask;      // the creating thread's mask, for the body
 };
 
 void* run(void* arg) {
     Start* start = static_cast<Start*>(arg);
     const char* here = static_cast<const char*>(__builtin_frame_address(0));
     size_t usable = start->size - RESERVE;
-    stackLimit = here - (usable < GUARDED_DEPTH ? usable : GUARDED_DEPTH);
+    ownLimit = here - (usable < GUARDED_DEPTH ? usable : GUARDED_DEPTH);
+    stackLimit = ownLimit;
+    pthread_sigmask(SIG_SETMASK, &start->mask, nullptr);
     start->status = start->body();
     return nullptr;
 }
@@ -52,6 +62,13 @@ bool guardTrips() {
     guardTripped = true;
     return true;
 }
+
+Cell* guardFailure() {
+    if (!reportInterrupt()) puts("エラー: 再帰が深すぎます");
+    return nullptr;
+}
+
+void restoreStackLimit() { stackLimit = ownLimit; }
 
 // Storage is still nearly exhausted after a collection, and the cell stack is
 // this deep: a runaway recursion holds what it allocated (each call level
@@ -84,20 +101,21 @@ int runOnLargeStack(int (*body)()) {
         pthread_attr_t attr;
         pthread_attr_init(&attr);
         pthread_t thread;
-        Start start{body, size, 1};
+        Start start{body, size, 1, {}};
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &interrupt, &start.mask);
         stackBase = static_cast<char*>(stack);
-        if (pthread_attr_setstack(&attr, stack, size) == 0 &&
-            pthread_create(&thread, &attr, run, &start) == 0) {
-            pthread_join(thread, nullptr);
-            pthread_attr_destroy(&attr);
-            stackBase = nullptr;
-            stackLimit = nullptr;
-            munmap(stack, size);
-            return start.status;
-        }
+        bool started = pthread_attr_setstack(&attr, stack, size) == 0 &&
+                       pthread_create(&thread, &attr, run, &start) == 0;
+        if (started) pthread_join(thread, nullptr);
+        pthread_sigmask(SIG_SETMASK, &start.mask, nullptr);
         stackBase = nullptr;
+        stackLimit = ownLimit = nullptr;
         pthread_attr_destroy(&attr);
         munmap(stack, size);
+        if (started) return start.status;
     }
     return body();   // no large stack to be had: run unguarded on this one
 }

@@ -29,15 +29,25 @@ Binding* fv;
 int32_t curCl, curN, curI, curStr, curStrAddr, curSv, curFv;
 int32_t FreeCellSize, FreeNumberSize, FreeIntSize;
 int GetToEndCell;
+int32_t allocBudget;
+
+void refreshAllocBudget() {
+    int32_t least = FreeCellSize;
+    if (FreeNumberSize < least) least = FreeNumberSize;
+    if (FreeIntSize < least) least = FreeIntSize;
+    allocBudget = least - GC_THRESHOLD;
+}
 
 Cell* NILCell;
 Cell* TCell;
 
-// Per-cell side tables, read only for symbol cells (which are never
-// reclaimed, so an index stays valid).
-int32_t* symGlobal;
-int32_t* symFunction;
-uint8_t* symBuiltin;
+// One record per symbol, and per copy of a symbol that got bindings of its
+// own; symbol cells are never reclaimed, so there are at most as many as
+// cells.
+SymbolRecord* symbolTable;
+namespace {
+uint32_t symbolTableUsed;
+}
 
 namespace {
 
@@ -76,7 +86,7 @@ void growHash() {
     while (size < static_cast<uint32_t>(curStrAddr) * 2 + 2) size *= 2;
     int32_t* table = static_cast<int32_t*>(calloc(size, sizeof(int32_t)));
     if (!table) fatal("エラー: ストリングアドレス領域の獲得に失敗しました");
-    for (int32_t i = 0; i < curStrAddr; ++i) insertHash(table, size, strAreaAddr[i]->car.name, i + 1);
+    for (int32_t i = 0; i < curStrAddr; ++i) insertHash(table, size, symbolName(strAreaAddr[i]), i + 1);
     free(symbolHash);
     symbolHash = table;
     symbolHashSize = size;
@@ -127,10 +137,9 @@ int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int* wrapFlag) {
 bool AllocMemory() {
     cl = static_cast<Cell*>(obtain(CELL_AREA_SIZE, sizeof(Cell)));
     cellMark = static_cast<uint8_t*>(obtain(CELL_AREA_SIZE, 1));
-    symGlobal = static_cast<int32_t*>(obtain(CELL_AREA_SIZE, sizeof(int32_t)));
-    symFunction = static_cast<int32_t*>(obtain(CELL_AREA_SIZE, sizeof(int32_t)));
-    symBuiltin = static_cast<uint8_t*>(obtain(CELL_AREA_SIZE, 1));
-    if (!cl || !cellMark || !symGlobal || !symFunction || !symBuiltin) {
+    symbolTable = static_cast<SymbolRecord*>(obtain(CELL_AREA_SIZE, sizeof(SymbolRecord)));
+    symbolTableUsed = 0;
+    if (!cl || !cellMark || !symbolTable) {
         puts("エラー: セル領域の獲得に失敗しました。");
         return false;
     }
@@ -212,6 +221,7 @@ bool AllocMemory() {
 #endif
 
     InitCellAndNumber();
+    refreshAllocBudget();
     return true;
 }
 
@@ -224,9 +234,7 @@ void releaseStorage() {
     };
     give(cl, CELL_AREA_SIZE, sizeof(Cell));
     give(cellMark, CELL_AREA_SIZE, 1);
-    give(symGlobal, CELL_AREA_SIZE, sizeof(int32_t));
-    give(symFunction, CELL_AREA_SIZE, sizeof(int32_t));
-    give(symBuiltin, CELL_AREA_SIZE, 1);
+    give(symbolTable, CELL_AREA_SIZE, sizeof(SymbolRecord));
     give(strArea, STRING_AREA_SIZE, 1);
     give(strAreaAddr, SYMBOL_DIR_SIZE, sizeof(Cell*));
     give(nArea, NUMBER_AREA_SIZE, sizeof(long double));
@@ -242,8 +250,9 @@ void releaseStorage() {
 #endif
     give(StaticStack, STATIC_STACK_SIZE, sizeof(Binding*));
     cl = nullptr;
-    cellMark = symBuiltin = nMark = iMark = nullptr;
-    symGlobal = symFunction = nullptr;
+    cellMark = nMark = iMark = nullptr;
+    symbolTable = nullptr;
+    releaseSideTables();
     iArea = nullptr;
     nArea = nullptr;
     strArea = nullptr;
@@ -268,14 +277,14 @@ Cell* getCell() {
     if (i < 0) fatal("エラー: セル領域が一杯です。終了します。");
     cellMark[i] = MARK_USED;
     --FreeCellSize;
+    --allocBudget;
     Cell* c = &cl[i];
     c->kind = 'l';
     c->attr = 'u';
-    c->envCount = 0;
+    c->flags = 0;
+    c->builtin = 0;
     c->car.cell = NILCell;
     c->cdr.cell = NILCell;
-    c->multipleValues = nullptr;
-    c->envFrame = nullptr;
     return c;
 }
 
@@ -285,6 +294,7 @@ int32_t* getInt(int32_t value) {
     iMark[i] = MARK_USED;
     iArea[i] = value;
     --FreeIntSize;
+    --allocBudget;
     return &iArea[i];
 }
 
@@ -294,6 +304,7 @@ long double* getNumber(long double value) {
     nMark[i] = MARK_USED;
     nArea[i] = value;
     --FreeNumberSize;
+    --allocBudget;
     return &nArea[i];
 }
 
@@ -314,7 +325,7 @@ Cell* CheckStringCell(const char* name) {
         int32_t entry = symbolHash[h];
         if (entry == 0) return nullptr;
         Cell* sym = strAreaAddr[entry - 1];
-        if (strcmp(sym->car.name, name) == 0) return sym;
+        if (strcmp(symbolName(sym), name) == 0) return sym;
     }
 }
 
@@ -324,7 +335,8 @@ Cell* getStringCell(const char* name) {
     Cell* sym = getCell();
     setKind(sym, 's');
     sym->attr = name[0] == ':' ? 'c' : 'u';
-    sym->car.name = stored;
+    sym->car.symbol = symbolTableUsed;
+    symbolTable[symbolTableUsed++] = {sym, stored, 0, 0};
     if (curStrAddr >= SYMBOL_DIR_SIZE - 1) {
         puts("エラー: ストリングの数が多すぎます");
         return nullptr;
@@ -338,7 +350,18 @@ Cell* getStringCell(const char* name) {
     return sym;
 }
 
+SymbolRecord* ownSymbolRecord(Cell* sym) {
+    SymbolRecord* r = &symbolTable[sym->car.symbol];
+    if (r->self == sym) return r;
+    char* name = r->name;
+    sym->car.symbol = symbolTableUsed;
+    r = &symbolTable[symbolTableUsed++];
+    *r = {sym, name, 0, 0};
+    return r;
+}
+
 void setKind(Cell* c, char kind) {
+    noteCellChange(c);
     c->kind = kind;
     if (kind == 's') cellMark[cellIndex(c)] = MARK_PERMANENT;
 }

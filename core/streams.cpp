@@ -4,6 +4,7 @@
 // the ten slots; a slot is filled by OPEN and emptied only by CLOSE.
 #include "array/array.h"
 #include "core/core.h"
+#include "core/terminal.h"
 
 FILE* FilePointer[FILE_SLOTS + 1];
 
@@ -58,7 +59,10 @@ Cell* tclose(Cell* argForm, Scope sc) {
 Cell* tread(Cell* args, Scope sc) {
     if (!isCons(args)) {
         lineStr[0] = '\0';
-        if (!GetOneS()) return nullptr;
+        if (!GetOneS()) {
+            reportInterrupt();   // Ctrl-C while it waited for the text
+            return nullptr;
+        }
         return parseLineBuffer();
     }
     Cell* value;

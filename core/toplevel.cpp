@@ -1,7 +1,9 @@
 // toplevel.cpp - start-up, the prelude loader and the read-eval-print loop.
 #include <cstring>
 
+#include "core/code.h"
 #include "core/core.h"
+#include "core/terminal.h"
 
 #ifdef TANPOPO_SJIS
 const char* const BANNER_FIRST_LINE = "tanpopo Kotorin vesion2.21";
@@ -10,15 +12,10 @@ const char* const BANNER_FIRST_LINE = "tanpopo Kotorin for Linux vesion1.02";
 #endif
 const char* const BANNER_SECOND_LINE = "(c) 2026 the tanpopo developers";
 
-// Evaluates the text now in lineStr through the reader pipeline.
-namespace {
-
 Cell* evalTopForm(Cell* form) {
     Protect p(form);
     return eval(form, TOP_SCOPE);
 }
-
-}  // namespace
 
 int ReadEvalLoop(const char* const* table, int count) {
     for (int i = 0; i < count; ++i) {
@@ -56,33 +53,40 @@ void MultiPrintS(Cell* list) {
 
 void ReadEvalPrintLoop() {
     for (int prompt = 1;; ++prompt) {
-        printf("[%d]", prompt);
-        lineStr[0] = '\0';
-        if (!GetOneS()) {
-            if (stdinEnded) return;
-            continue;
-        }
-        // A text that cannot be rewritten or read ends the session.
+        Typed typed = gatherTypedText(prompt);
+        if (typed == Typed::End) return;
+        if (typed == Typed::Rejected) continue;
+        // A text that cannot be rewritten or read ends the session; at a
+        // terminal its message is enough, and the next prompt follows.
         Cell* form = parseLineBuffer();
-        if (!form) return;
+        if (!form) {
+            if (atTerminal()) continue;
+            return;
+        }
         Cell* value = evalTopForm(form);
         trimStack();
-        if (!value) continue;
-        if (value->multipleValues) {
-            MultiPrintS(value->multipleValues);
-        } else {
-            printS(value);
-            putchar('\n');
+        if (value) {
+            if (Cell* values = cellValues(value)) {
+                MultiPrintS(values);
+            } else {
+                printS(value);
+                putchar('\n');
+            }
         }
+        finishTurn();
     }
 }
 
 int tanpopoMain() {
+    initCode();
     if (!AllocMemory()) return 1;
     IncCellStack(nullptr);
     IncLocStack(nullptr, 0);
     SetKeyword();
     if (!ReadEvalLoop()) return 1;
+    openTerminal(sessionIsInteractive());
+    int status = runCommandLineFiles();
+    if (status >= 0) return status;
     puts(BANNER_FIRST_LINE);
     puts(BANNER_SECOND_LINE);
     ReadEvalPrintLoop();

@@ -271,8 +271,10 @@ Cell* tfloor(Cell* argForm, Scope sc) {
             second = IntToCell(0);
             break;
         case 'n': {
+            // The floor of the extended value itself: rounding to double
+            // first could cross an integer and put the floor above x.
             long double x = floatValue(v);
-            double f = std::floor(static_cast<double>(x));
+            long double f = std::floor(x);
             // A floor outside 32 bits, an infinity or a NaN has no integer
             // value: refused rather than converted to an arbitrary one.
             if (!(f >= INT32_MIN && f <= INT32_MAX)) {
@@ -293,6 +295,6 @@ Cell* tfloor(Cell* argForm, Scope sc) {
     }
     Cell* values = cons(first, NILCell);
     values->cdr.cell = cons(second, NILCell);
-    first->multipleValues = values;
+    setCellValues(first, values);
     return first;
 }

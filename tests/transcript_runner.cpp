@@ -28,6 +28,9 @@
 //   --- out [esc] [raw]      the exact standard output after the banner's two
 //                            lines (raw: the whole output, banner included)
 //   --- status N             the expected exit status (default 0)
+//   --- args WORD...         command-line arguments for the program
+//   --- err [esc]            the exact standard error, a final line feed added
+//                            (without this section it must stay empty)
 //   --- file NAME [esc]      a file created in the case's directory first
 //   --- expect-file NAME [esc]  the exact bytes a file must hold afterwards
 //   --- env NAME=VALUE       an environment variable for the program
@@ -40,7 +43,7 @@
 // A section's text is its lines joined by line feeds (the line feed before
 // the next header is not part of it).  With esc, the text understands \n \r
 // \t \0 \\ \xHH and \{N:text} (text repeated N times; write } as \x7d).
-// Standard error must stay empty.
+// Standard error must stay empty unless the case gives it.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -430,8 +433,9 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string dir = makeCaseDir();
-        std::string input, expectedOut;
+        std::string input, expectedOut, expectedErr;
         bool haveOut = false, raw = false;
+        std::vector<std::string> caseCommand = command;
         int expectedStatus = 0, timeout = 120;
         std::vector<std::pair<std::string, std::string>> env, expectFiles;
         std::ostringstream problems;
@@ -443,6 +447,11 @@ int main(int argc, char** argv) {
                 expectedOut = s.text;
                 haveOut = true;
                 raw = hasWord(s, "raw");
+            } else if (s.kind == "args") {
+                caseCommand.insert(caseCommand.end(), s.words.begin(), s.words.end());
+            } else if (s.kind == "err") {
+                expectedErr = s.text;
+                if (!expectedErr.empty()) expectedErr += '\n';
             } else if (s.kind == "status") {
                 expectedStatus = s.words.empty() ? 0 : std::atoi(s.words[0].c_str());
             } else if (s.kind == "timeout") {
@@ -461,7 +470,7 @@ int main(int argc, char** argv) {
             }
         }
         if (!wrapper.empty()) timeout *= 20;
-        Result r = runProgram(command, dir, input, env, timeout);
+        Result r = runProgram(caseCommand, dir, input, env, timeout);
         std::string out = r.out;
         if (!raw) {
             size_t first = out.find('\n');
@@ -478,7 +487,9 @@ int main(int argc, char** argv) {
             problems << "  exit status " << r.status << ", expected " << expectedStatus << "\n";
         }
         if (haveOut && out != expectedOut) problems << describeDifference(expectedOut, out);
-        if (!r.err.empty()) problems << "  standard error:\n" << visible(r.err, 0, 4000) << "\n";
+        if (r.err != expectedErr) {
+            problems << "  standard error:\n" << describeDifference(expectedErr, r.err);
+        }
         for (const auto& [name, bytes] : expectFiles) {
             struct stat st;
             std::string path = dir + "/" + name;

@@ -84,6 +84,29 @@ FUNCTION, FUNCALL, APPLY, lambda expressions and closures.
 [6](I)
 [7](I I)
 [8]
+=== closures do not run out: twenty thousand from a function and as many from LET keep their frames alive
+--- in
+(defun make-adder (n) (function (lambda (x) (+ x n))))
+(dotimes (i 20000) (make-adder i))
+(setq add5 (make-adder 5))
+(funcall add5 10)
+(dotimes (i 20000) (let ((x i)) (function (lambda () x))))
+(setq c (let ((x 'kept)) (function (lambda () x))))
+(gc)
+(funcall add5 1)
+(funcall c)
+--- out
+[1]MAKE-ADDER
+[2]NIL
+[3](LAMBDA (X) (+ X N))
+[4]15
+[5]NIL
+[6](LAMBDA NIL X)
+[7]gc: 使用中のセル数は 41718 使用中の浮動小数点数の数は 1 使用中の整数の数は 40008  
+T
+[8]6
+[9]KEPT
+[10]
 === closures that leave their frame inside other objects stay valid
 --- in
 (setq l (let ((x 'in-list)) (list (lambda () x))))

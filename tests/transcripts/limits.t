@@ -58,12 +58,23 @@ NIL
 [4]エラー: 関数領域が一杯になりました。終了します。
 
 --- status 1
-=== LET returning closures in a loop fills the static stack
---- in
-(dotimes (i 20000) (let ((x i)) (function (lambda () x))))
+=== the static stack takes 31,999,999 entries (32,000 kept frames, about 1 GB); the next one ends the program
+--- native-only slow under valgrind
+--- in esc
+(defun keep (\{999:a }) (function (lambda () a)))
+(defun keep-one-less (\{998:a }) (function (lambda () a)))
+(dotimes (i 31999) (keep \{999:nil }))
+(keep-one-less \{998:nil })
 (car '(a))
+(let ((x 1)) (function (lambda () x)))
+(car '(b))
 --- out
-[1]エラー: スタティックスタックが一杯です。終了します
+[1]KEEP
+[2]KEEP-ONE-LESS
+[3]NIL
+[4](LAMBDA NIL A)
+[5]A
+[6]エラー: スタティックスタックが一杯です。終了します
 
 --- status 1
 === a computation that allocates over 30 million cells while keeping little runs to completion

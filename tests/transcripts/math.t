@@ -366,6 +366,26 @@ EVENP and FLOOR, with their exact cases, library values and messages.
 [14](5 0)
 [15]13
 [16]
+=== FLOOR of a float just below an integer stays below it, its remainder in [0, 1)
+--- native-only valgrind computes long double in double precision
+--- in
+(floor (- 1.0 1e-17))
+(multiple-value-bind (q r) (floor (- 1.0 1e-17)) (list q (< r 1) (> r 0) (- 1 r) (= (+ q r) (- 1.0 1e-17))))
+(floor (- 3.0 1e-18))
+(multiple-value-list (floor (- -2.0 1e-17)))
+(floor (- 2147483648.0 1e-9))
+(floor (- -2147483648.0 1e-9))
+--- out
+[1]0 ;
+1.0
+[2](0 T T 9.97465998686664e-18 T)
+[3]2 ;
+1.0
+[4](-3 1.0)
+[5]2147483647 ;
+0.999999998952262
+[6]エラー: FLOOR の結果が整数の範囲外です
+[7]
 === FLOOR messages
 --- in
 (floor 'a)

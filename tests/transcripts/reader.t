@@ -244,13 +244,24 @@ a))
 [5]"ab"
 [6]("a)" B)
 [7]
-=== a backslash just before the closing quote escapes it
+=== a backslash escapes exactly the next byte, so an escaped backslash can end a string
 --- in
 "a\\"
-b"
+(setq p "C:\\dir\\")
+(length p)
+(char p 6)
+(list "x\\" 'y "\\\\" "\\\"" 'z)
+'("a\\" b ("c\\") . "d\\")
+(length '("\\" "\\"))
 --- out
 [1]"a\\"
-[2]
+[2]"C:\\dir\\"
+[3]7
+[4]#\\
+[5]("x\\" Y "\\\\" "\\\"" Z)
+[6]("a\\" B ("c\\") . "d\\")
+[7]2
+[8]
 === only the first expression of a text is read
 --- in
 (setq abc 5)

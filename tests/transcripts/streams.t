@@ -116,9 +116,11 @@ NIL
 
 --- expect-file kept
 (a)
-=== the eleventh open yields nil without a message
+=== the eleventh open yields nil without a message, and creates, empties or holds no file
 --- file f
 1
+--- file keep
+kept
 --- in
 (open "f")
 (open "f")
@@ -131,10 +133,15 @@ NIL
 (open "f")
 (open "f")
 (open "f")
-(open "out" :direction :output)
+(open "keep" :direction :output)
+(open "new" :direction :output)
+(open "absent")
 (close h)
 (open "f")
 (open "f")
+(close h)
+(open "new")
+(read (open "keep"))
 --- out
 [1]1
 [2]2
@@ -148,12 +155,18 @@ NIL
 [10]10
 [11]NIL
 [12]NIL
-[13]T
-[14]5
-[15]NIL
-[16]
---- expect-file out
-
+[13]NIL
+[14]NIL
+[15]T
+[16]5
+[17]NIL
+[18]T
+[19]エラー: ファイルを開くことができません。
+NIL
+[20]KEPT
+[21]
+--- expect-file keep
+kept
 === read of lists and atoms, and the end of the stream
 --- file f esc
 (a b)\n42\n
@@ -242,7 +255,7 @@ NIL
 [5]
 === texts that read rejects
 --- file f esc
-"a b"\n
+"a b
 --- file g esc
 )\n) (a)\n
 --- file h esc
@@ -268,6 +281,86 @@ REJECTED
 [7]3
 [8]エラー: S式が長過ぎます。
 エラー: 読み込み中にエラーを生じました。
+[9]
+=== what print and prin1 write reads back: strings with spaces, escapes and semicolons, and every datum after them
+--- in
+(setq o (open "data" :direction :output))
+(print "a b" o)
+(print '("a\"b;c" x) o)
+(prin1 "x;y \"z\" \\" o)
+(terpri o)
+(print '(#\" "p;q" #\; . "r\\") o)
+(prin1 #\" o)
+(spaces 1 o)
+(print 'after o)
+(close o)
+(setq s (open "data"))
+(read s nil 'end)
+(read s nil 'end)
+(read s nil 'end)
+(read s nil 'end)
+(read s nil 'end)
+(read s nil 'end)
+(read s nil 'end)
+--- expect-file data esc
+\r\n"a b" \r\n("a\\"b;c" X) "x;y \\"z\\" \\\\"\r\n\r\n(#\\" "p;q" #\\; . "r\\\\") #\\" \r\nAFTER 
+--- out
+[1]1
+[2]"a b"
+[3]("a\"b;c" X)
+[4]"x;y \"z\" \\"
+[5]T
+[6](#\" "p;q" #\; . "r\\")
+[7]#\"
+[8]T
+[9]AFTER
+[10]T
+[11]1
+[12]"a b"
+[13]("a\"b;c" X)
+[14]"x;y \"z\" \\"
+[15](#\" "p;q" #\; . "r\\")
+[16]#\"
+[17]AFTER
+[18]END
+[19]
+=== comments after strings that end in escapes, and after #\"
+--- file f esc
+"a\\\\" ; a note\n("b\\";" c) ; more\n(#\\" ; here too\n d) last\n
+--- in
+(setq s (open "f"))
+(read s nil 'end)
+(read s nil 'end)
+(read s nil 'end)
+(read s nil 'end)
+(read s nil 'end)
+--- out
+[1]1
+[2]"a\\"
+[3]("b\";" C)
+[4](#\" D)
+[5]LAST
+[6]END
+[7]
+=== load reads a file past a string that holds spaces and escapes
+--- in
+(setq o (open "defs" :direction :output))
+(print '(setq before "a \"b\" ;") o)
+(print "a lone string, C:\\dir\\" o)
+(print '(setq after 'read) o)
+(close o)
+(load "defs")
+before
+after
+--- out
+[1]1
+[2](SETQ BEFORE "a \"b\" ;")
+[3]"a lone string, C:\\dir\\"
+[4](SETQ AFTER (QUOTE READ))
+[5]T
+[6]T
+[7]"a \"b\" ;"
+[8]READ
 [9]
 === read followed by read-line
 --- file f esc

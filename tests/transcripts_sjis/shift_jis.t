@@ -57,6 +57,24 @@ while string literals still hold one character per byte.
 [4]("\x95\\" "x\x95\\\\"y")
 [5]5
 [6]
+=== a backslash escapes exactly the next byte: after a second byte 0x5C, an escaped backslash ends the string
+--- file f esc
+"\x95\x5c\\\\" ; a note\n("a\x95\x5c;\\\\" b) ; more\nlast\n
+--- in esc
+(list (length "\x95\x5c\\\\") "\x95\x5c\\\\" 'b)
+(length "\\\x95\x5c" x")
+(setq s (open "f"))
+(read s)
+(read s)
+(read s)
+--- out esc
+[1](3 "\x95\\\\\\" B)
+[2]4
+[3]1
+[4]"\x95\\\\\\"
+[5]("a\x95\\;\\\\" B)
+[6]LAST
+[7]
 === string literals hold one character per byte
 --- in esc
 (length "\x82\xa0\x82\xa2")

@@ -104,16 +104,32 @@ TEST(Collector, LongAndDeepListsNeedNoNativeStack) {
 }
 
 TEST(Collector, MultipleValuesAreKept) {
-    Cell* first = newIntCell(1);
-    Cell* second = newFloatCell(2.0L);
-    first->multipleValues = cons(first, cons(second, NILCell));
-    expectDelta(keptOnCellStack(first), 1 + 2 + 1, 1, 1);
+    // The cells are made after the first collection of the pair, so that only
+    // the protection decides whether they live.
+    Cell* first = nullptr;
+    Cell* second = nullptr;
+    expectDelta(keptBy([&](auto run) {
+                    first = newIntCell(1);
+                    second = newFloatCell(2.0L);
+                    setCellValues(first, cons(first, cons(second, NILCell)));
+                    Protect p(first);
+                    run();
+                }),
+                1 + 2 + 1, 1, 1);
 
     // also on a cell whose other contents were marked already
-    Cell* list = cons(first, NILCell);
-    Cell* extra = newIntCell(3);
-    list->multipleValues = cons(list, cons(extra, NILCell));
-    expectDelta(keptOnCellStack(list), 1 + 4 + 2 + 1, 1, 2);
+    Cell* extra = nullptr;
+    expectDelta(keptBy([&](auto run) {
+                    first = newIntCell(1);
+                    second = newFloatCell(2.0L);
+                    setCellValues(first, cons(first, cons(second, NILCell)));
+                    Cell* list = cons(first, NILCell);
+                    extra = newIntCell(3);
+                    setCellValues(list, cons(list, cons(extra, NILCell)));
+                    Protect p(list);
+                    run();
+                }),
+                1 + 4 + 2 + 1, 1, 2);
     EXPECT_EQ(intValue(extra), 3);
     EXPECT_EQ(floatValue(second), 2.0L);
 }
@@ -212,9 +228,8 @@ TEST(Collector, NewCellIsFullyInitialised) {
     Cell* c = getCell();
     c->kind = 'b';
     c->attr = 's';
-    c->envCount = 3;
-    c->multipleValues = c;
-    c->envFrame = reinterpret_cast<Binding*>(c);
+    setCellValues(c, c);
+    setClosureEnv(c, reinterpret_cast<Binding*>(c), 3);
     int32_t start = cellIndex(c);
     collect();   // c is garbage now
     curCl = start;
@@ -224,9 +239,9 @@ TEST(Collector, NewCellIsFullyInitialised) {
     EXPECT_EQ(again->attr, 'u');
     EXPECT_EQ(again->car.cell, NILCell);
     EXPECT_EQ(again->cdr.cell, NILCell);
-    EXPECT_EQ(again->multipleValues, nullptr);
-    EXPECT_EQ(again->envFrame, nullptr);
-    EXPECT_EQ(again->envCount, 0);
+    EXPECT_EQ(cellValues(again), nullptr);
+    EXPECT_EQ(closureEnv(again).frame, nullptr);
+    EXPECT_EQ(closureEnv(again).count, 0);
 }
 
 // The wrap flag turns on when the cursor passes the end of the cell area and
@@ -272,9 +287,11 @@ TEST(Collector, EvaluationCollectsAt999) {
         collect();
         int32_t real = *counter;
         *counter = 1000;
+        refreshAllocBudget();
         EXPECT_EQ(stdoutOf([] { eval(TCell, TOP_SCOPE); }), "");
         EXPECT_EQ(*counter, 1000);
         *counter = 999;
+        refreshAllocBudget();
         std::string out = stdoutOf([] { eval(newIntCell(1), TOP_SCOPE); });
         EXPECT_EQ(out.rfind("gc: ", 0), 0u) << out;
         EXPECT_GT(*counter, 999);

@@ -4,7 +4,6 @@
 // the prelude loaded.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,15 +16,6 @@ void startOnce() {
     if (started) return;
     started = true;
     ASSERT_EQ(stdoutOf([] { ReadEvalLoop(); }), "");
-}
-
-// The top level's road for one typed text; null when it failed.
-Cell* evalText(const std::string& text) {
-    strcpy(lineStr, text.c_str());
-    Cell* form = parseLineBuffer();
-    if (!form) return nullptr;
-    Protect p(form);
-    return eval(form, TOP_SCOPE);
 }
 
 // Forms that fail, each in its own way, set up by the forms before them.

@@ -24,7 +24,7 @@ Gathered referenceGather(FILE* in) {
     static char buffer[LINE_BUFFER_SIZE];
     buffer[0] = '\0';
     size_t used = 0, count = 0;
-    bool inString = false, expectSecond = false;
+    bool inString = false, escaping = false, expectSecond = false;
     int before1 = 0, before2 = 0;
     int lastOutside = -1;
     auto done = [&](int result) { return Gathered{result, buffer, ftell(in)}; };
@@ -36,10 +36,23 @@ Gathered referenceGather(FILE* in) {
                          lastOutside == '\n' || lastOutside == 0;
             return done(blank ? 0 : 1);
         }
-        // the second byte of a two-byte character is neither a quote nor ";"
+        // the second byte of a two-byte character is neither a quote nor ";";
+        // in a string a backslash escapes the next byte, and "#\"" starts none
         bool second = expectSecond;
-        if (!second && c == '"') inString = !inString;
-        if (!second && c == ';' && !inString && !(before2 == '#' && before1 == '\\')) {
+        bool escaped = false;
+        bool afterHashBackslash = before2 == '#' && before1 == '\\';
+        if (!second && c != 0) {
+            if (escaping) {
+                escaping = false;
+                escaped = true;
+            } else if (inString) {
+                escaping = c == '\\';
+                if (c == '"') inString = false;
+            } else if (c == '"' && !afterHashBackslash) {
+                inString = true;
+            }
+        }
+        if (!second && c == ';' && !inString && !afterHashBackslash) {
             SkipComment(in);
             continue;
         }
@@ -51,7 +64,7 @@ Gathered referenceGather(FILE* in) {
             before2 = before1;
             before1 = c;
             char b = static_cast<char>(c);
-            expectSecond = isKanji(&b);
+            expectSecond = isKanji(&b) && !escaped;
         }
         if (c != 0) {
             if (used + 1 >= static_cast<size_t>(LINE_BUFFER_SIZE)) return done(0);
@@ -119,7 +132,8 @@ TEST(StreamGather, SameAnswersOnChosenTexts) {
     const std::string texts[] = {
         "(a \"b)\" c)", "(#\\) x)", "(#\\", "(#\\\"a\") b)", "(\"a\\\"\" b)", "(\"\\\\\" ) \")",
         "a;x\nb ", "\"a b\" ", "') (", "  'x\t", "(a\n", "(a b", ")", "(a #\\; b) c",
-        "\"s;t\" x", "(\"", "(\\\"", std::string(25000, 'a'),
+        "\"s;t\" x", "(\"", "(\\\"", std::string(25000, 'a'), "\"a b\" c", "\"a\\\\\" b",
+        "(\"a\\\";b\" x)", "(#\\\" ;c\n a)", "\"a\\", "'\"a b\"\tc",
     };
     for (const std::string& t : texts) compareOn(t);
     std::string withNul("(a\0b)", 5);

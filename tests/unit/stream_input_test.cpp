@@ -48,7 +48,13 @@ TEST(StreamInput, Gathering) {
         {"a comment inside a list", "(a ;c)\n b)", 1, "(a  b)", ""},
         {"a semicolon in a string is not a comment", "(\"a;b\")", 1, "(\"a;b\")", ""},
         {"nor right after #\\", "(#\\; a)", 1, "(#\\; a)", ""},
-        {"a string with a space is cut there", "\"a b\"", 1, "\"a ", "b\""},
+        {"a string is gathered whole, spaces and all", "\"a b\" c", 1, "\"a b\" ", "c"},
+        {"a string ends after an escaped backslash", "\"a\\\\\" b", 1, "\"a\\\\\" ", "b"},
+        {"an escaped quote and a semicolon in a listed string",
+         "(\"a\\\";b\" x) y", 1, "(\"a\\\";b\" x)", " y"},
+        {"a top-level string holding a semicolon", "\"a;b\"\nc", 1, "\"a;b\"\n", "c"},
+        {"#\\\" starts no string, so a comment after it is one",
+         "(#\\\" ;c\n a)", 1, "(#\\\"  a)", ""},
         {"brackets in strings do not count", "(\")\" a)", 1, "(\")\" a)", ""},
         {"a NUL byte is not appended", "a\0b c"s, 1, "ab ", "c"},
         {"an open list ending in an atom byte", "(a b", 1, "(a b", ""},
@@ -86,7 +92,8 @@ TEST(StreamInput, CheckBrace2) {
     struct { const char* text; int result; } cases[] = {
         {"", 0}, {"   ", 0}, {")", -1}, {" ' )", -1}, {"(a", 0}, {"(a)", 1}, {"(a))", 1},
         {"(\"(\"", 0}, {"(\"(\")", 1}, {"(\"a", 0}, {"(#\\))", 1}, {"(#\\)", 0}, {"abc", 0},
-        {"abc ", 1}, {"abc\r", 1}, {"\"a\"", 0}, {"\"a\" ", 1},
+        {"abc ", 1}, {"abc\r", 1}, {"\"a\"", 0}, {"\"a\" ", 1}, {"\"a b\" ", 1}, {"\"a b", 0},
+        {"\"a\\\" b", 0}, {"\"a\\\\\" ", 1}, {"(\"\\\\\")", 1}, {"(\"\\\")", 0},
     };
     for (auto c : cases) EXPECT_EQ(CheckBrace2(c.text), c.result) << "[" << c.text << "]";
 }

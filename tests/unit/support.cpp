@@ -42,6 +42,14 @@ GcReport collect() {
     return r;
 }
 
+Cell* evalText(const std::string& text) {
+    strcpy(lineStr, text.c_str());
+    Cell* form = parseLineBuffer();
+    if (!form) return nullptr;
+    Protect p(form);
+    return eval(form, TOP_SCOPE);
+}
+
 std::string freshName(const char* prefix) {
     static int counter;
     for (;;) {

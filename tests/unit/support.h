@@ -36,3 +36,7 @@ std::string stdoutOf(F fn) {
 
 // A name no test has interned before: prefix plus a running number.
 std::string freshName(const char* prefix);
+
+// The top level's road for one typed text: rewritten, parsed and evaluated
+// at the top level; null when a step failed.
+Cell* evalText(const std::string& text);

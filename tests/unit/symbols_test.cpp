@@ -34,14 +34,14 @@ TEST(Interning, NewSymbolCell) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->kind, 's');
     EXPECT_EQ(s->attr, 'u');
-    EXPECT_STREQ(s->car.name, name.c_str());
-    EXPECT_NE(s->car.name, name.c_str());
-    EXPECT_EQ(s->car.name, strArea + used);          // stored at the fill pointer
+    EXPECT_STREQ(symbolName(s), name.c_str());
+    EXPECT_NE(symbolName(s), name.c_str());
+    EXPECT_EQ(symbolName(s), strArea + used);          // stored at the fill pointer
     EXPECT_EQ(curStr, used + static_cast<int32_t>(name.size()) + 1);
     EXPECT_EQ(curStrAddr, entries + 1);
     EXPECT_EQ(strAreaAddr[entries], s);
     EXPECT_EQ(FreeCellSize, free - 1);
-    EXPECT_EQ(s->multipleValues, nullptr);
+    EXPECT_EQ(cellValues(s), nullptr);
 }
 
 TEST(Interning, ColonNamesAreKeywordSymbols) {
@@ -82,7 +82,7 @@ TEST(Interning, SymbolsSurviveCollections) {
     EXPECT_EQ(after.cells, before.cells + 1);
     EXPECT_EQ(CheckStringCell(name.c_str()), s);
     EXPECT_EQ(s->kind, 's');
-    EXPECT_STREQ(s->car.name, name.c_str());
+    EXPECT_STREQ(symbolName(s), name.c_str());
 }
 
 // Fills the symbol directory in a child process.  The string area cannot hold

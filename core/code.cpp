@@ -1,0 +1,706 @@
+// code.cpp - the code cache: decoding forms into trees of nodes, finding
+// and forgetting trees, and the calls of functions, closures and PROG loops
+// through them.  The rules a tree follows are written once, in code.h; the
+// nodes' run functions are in code_run.cpp.
+#include <cstdlib>
+#include <cstring>
+
+#include "core/builtins.h"
+#include "core/code_nodes.h"
+
+bool codeEnabled = true;
+uint32_t codeEpoch = 1;
+
+namespace {
+
+// Deeper or larger code stays with the plain evaluator.
+constexpr int32_t MAX_DEPTH = 2'000;
+constexpr int32_t MAX_NODES = 200'000;
+// Closures made and called between two collections each get a tree; past
+// this many trees they run plain until a collection frees some.
+constexpr size_t MAX_LIVE_CODES = 50'000;
+
+// Held through pointers that are never destroyed, so that the trees stay
+// reachable to the leak checker at exit.
+std::vector<Code*>& liveCodes = *new std::vector<Code*>;       // every tree not yet freed
+std::vector<Code*>& functionCodes = *new std::vector<Code*>;   // by function table entry
+
+// Trees of lambda expressions and PROG bodies, by their root cell's offset.
+// A root seen once maps to SEEN_ONCE: it is decoded when it comes again, so
+// that a closure called once, or a loop that jumps once, costs no decoding.
+Code* const SEEN_ONCE = reinterpret_cast<Code*>(uintptr_t{1});
+
+struct RootTable {
+    struct Slot {
+        uint32_t key;
+        Code* code;
+    };
+    static constexpr uint32_t EMPTY = 0xFFFFFFFFu;
+    static constexpr uint32_t GONE = 0xFFFFFFFEu;
+    std::vector<Slot> slots;
+    uint32_t used = 0;   // slots not EMPTY
+
+    static uint32_t hash(uint32_t key) { return (key / sizeof(Cell)) * 2654435761u; }
+    static Cell* cellAt(uint32_t key) {
+        return reinterpret_cast<Cell*>(reinterpret_cast<char*>(cl) + key);
+    }
+
+    Slot* find(const Cell* root) {
+        if (slots.empty()) return nullptr;
+        uint32_t key = offsetIn(cl, root);
+        uint32_t mask = static_cast<uint32_t>(slots.size()) - 1;
+        for (uint32_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            if (slots[i].key == key) return &slots[i];
+            if (slots[i].key == EMPTY) return nullptr;
+        }
+    }
+    void put(const Cell* root, Code* code) {
+        if ((used + 1) * 2 > slots.size()) rebuild(slots.empty() ? 64 : slots.size() * 2);
+        uint32_t key = offsetIn(cl, root);
+        uint32_t mask = static_cast<uint32_t>(slots.size()) - 1;
+        uint32_t i = hash(key) & mask;
+        while (slots[i].key != EMPTY && slots[i].key != key) i = (i + 1) & mask;
+        if (slots[i].key == EMPTY) ++used;
+        slots[i] = {key, code};
+    }
+    // Rebuilds with room for at least `size` slots, a power of two.
+    void rebuild(size_t size) {
+        std::vector<Slot> old;
+        old.swap(slots);
+        size_t capacity = 64;
+        while (capacity < size) capacity *= 2;
+        size = capacity;
+        slots.assign(size, Slot{EMPTY, nullptr});
+        used = 0;
+        for (const Slot& s : old) {
+            if (s.key != EMPTY && s.key != GONE) put(cellAt(s.key), s.code);
+        }
+    }
+    // Forgets the roots that a collection found unreachable.
+    void sweep() {
+        size_t live = 0;
+        for (Slot& s : slots) {
+            if (s.key == EMPTY || s.key == GONE) continue;
+            if (cellMark[cellIndex(cellAt(s.key))] == MARK_FREE) {
+                if (s.code != SEEN_ONCE) s.code->forgotten = true;
+                s.key = GONE;
+                continue;
+            }
+            if (s.code != SEEN_ONCE && !current(s.code)) {
+                s.code->forgotten = true;
+                s.code = SEEN_ONCE;
+            }
+            ++live;
+        }
+        if (used > 64 && live * 4 < used) rebuild(live * 4);
+    }
+};
+
+RootTable& lambdaCodes = *new RootTable;
+
+inline void flag(Cell* c) { c->flags |= CELL_CODE; }
+
+// The number of forms in a list, or -1 when it runs into a cycle.
+int32_t listLength(Cell* list) {
+    bool cycle;
+    int32_t n = chainCells(list, &cycle);
+    return cycle ? -1 : n;
+}
+
+bool isVariableName(const Cell* c) { return isSymbol(c) && c->attr != 'c'; }
+
+// More native stack than a call level through the code cache takes.
+constexpr size_t CALL_LEVEL_BYTES = 4096;
+
+// ---------------------------------------------------------------------------
+// Decoding
+// ---------------------------------------------------------------------------
+
+struct Decoder {
+    Code& code;
+    int32_t depth = 0;
+    int32_t nodes = 0;
+
+    Node* newNode(Run run, Cell* form, int32_t count) {
+        ++nodes;
+        Node* n = code.arena.array<Node>(1);
+        n->run = run;
+        n->form = form;
+        n->epoch = code.epoch;
+        n->count = count;
+        if (count > 0) {
+            n->kid = code.arena.array<Node*>(count);
+            n->spine = code.arena.array<Cell*>(count);
+        }
+        return n;
+    }
+
+    Node* plain(Cell* form) { return newNode(runPlain, form, 0); }
+
+    Node* leaf(Leaf kind, Cell* form, Cell* value) {
+        Node* n = newNode(runLeaf, form, 0);
+        n->leaf = kind;
+        n->aux = value;
+        return n;
+    }
+
+    // The forms of a list, each decoded, with the cell holding it; the list
+    // must not be circular.
+    void fill(Node** kid, Cell** spine, Cell* list, int32_t count) {
+        Cell* c = list;
+        for (int32_t i = 0; i < count; ++i, c = cdr(c)) {
+            flag(c);
+            spine[i] = c;
+            kid[i] = form(car(c));
+        }
+    }
+
+    Seq seq(Cell* list, int32_t count) {
+        Seq s{count, nullptr, nullptr};
+        if (count > 0) {
+            s.kid = code.arena.array<Node*>(count);
+            s.spine = code.arena.array<Cell*>(count);
+            fill(s.kid, s.spine, list, count);
+        }
+        return s;
+    }
+
+    // A node whose kids are the form's argument forms.  info: the end of the
+    // argument list is a symbol (normally NIL), as a complete call needs.
+    Node* withArgs(Run run, Cell* f, int32_t least) {
+        Cell* tail = cdr(f);
+        int32_t n = listLength(tail);
+        if (n < least) return plain(f);
+        Node* node = newNode(run, f, n);
+        fill(node->kid, node->spine, tail, n);
+        Cell* end = tail;
+        for (int32_t i = 0; i < n; ++i) end = cdr(end);
+        node->info = isSymbol(end);
+        return node;
+    }
+
+    Node* form(Cell* f);
+    Node* cond(Cell* f);
+    Node* let(Cell* f, bool star);
+    Node* progForm(Cell* f);
+    Node* oneForm(Run run, Cell* f);
+    ProgBody* progBody(Cell* body);
+    Params params(Cell* list, bool acceptBody);
+};
+
+Node* Decoder::form(Cell* f) {
+    if (!isCons(f)) {
+        if (!isSymbol(f)) return leaf(Leaf::Const, f, f);
+        if (f->attr == 'c') return leaf(Leaf::Keyword, f, f);
+        return leaf(Leaf::Var, f, f);
+    }
+    Cell* head = car(f);
+    if (depth >= MAX_DEPTH || nodes >= MAX_NODES || !isSymbol(head)) return plain(f);
+    flag(f);
+    ++depth;
+    Node* n = nullptr;
+    Cell* tail = cdr(f);
+    using B = Builtin;
+    switch (static_cast<B>(symbolBuiltin(head))) {
+        case B::None:
+            n = withArgs(runCall, f, 0);
+            n->aux = head;
+            break;
+        case B::Quote:
+            if (isCons(tail)) {
+                flag(tail);
+                n = leaf(Leaf::Quote, f, car(tail));
+            }
+            break;
+        case B::Car: n = withArgs(runCar, f, 1); break;
+        case B::Cdr: n = withArgs(runCdr, f, 1); break;
+        case B::Atom: n = withArgs(runAtom, f, 1); break;
+        case B::Consp: n = withArgs(runConsp, f, 1); break;
+        case B::Null: n = withArgs(runNull, f, 1); break;
+        case B::Numberp: n = withArgs(runNumberp, f, 1); break;
+        case B::Integerp: n = withArgs(runIntegerp, f, 1); break;
+        case B::Symbolp: n = withArgs(runSymbolp, f, 1); break;
+        case B::OnePlus: n = withArgs(runOnePlus, f, 1); break;
+        case B::OneMinus: n = withArgs(runOneMinus, f, 1); break;
+        case B::Minusp: n = withArgs(runMinusp, f, 1); break;
+        case B::Cons: n = withArgs(runCons, f, 2); break;
+        case B::Eq: n = withArgs(runEq, f, 2); break;
+        case B::Eql: n = withArgs(runEql, f, 2); break;
+        case B::NumberEqual: n = withArgs(runNumberEqual, f, 2); break;
+        case B::Plus: n = withArgs(runPlus, f, 0); break;
+        case B::Times: n = withArgs(runTimes, f, 0); break;
+        case B::Minus: n = withArgs(runMinus, f, 1); break;
+        case B::Divide: n = withArgs(runDivide, f, 1); break;
+        case B::If: n = withArgs(runIf, f, 1); break;
+        case B::Progn: n = withArgs(runProgn, f, 0); break;
+        case B::Prog1: n = withArgs(runProg1, f, 0); break;
+        case B::And: n = withArgs(runAnd, f, 0); break;
+        case B::Or: n = withArgs(runOr, f, 0); break;
+        case B::List: n = withArgs(runList, f, 0); break;
+        case B::Funcall: n = withArgs(runFuncall, f, 1); break;
+        case B::Return: n = withArgs(runReturn, f, 0); break;
+        case B::Cond: n = cond(f); break;
+        case B::Let: n = let(f, false); break;
+        case B::LetAst: n = let(f, true); break;
+        case B::Prog: n = progForm(f); break;
+        case B::Setq:
+            if (isCons(tail) && isCons(cdr(tail)) && isVariableName(car(tail))) {
+                flag(tail);
+                n = newNode(runSetq, f, 1);
+                n->aux = car(tail);
+                fill(n->kid, n->spine, cdr(tail), 1);
+            }
+            break;
+        case B::Go:
+            if (isCons(tail) && isSymbol(car(tail))) {
+                flag(tail);
+                n = newNode(runGo, f, 0);
+                n->aux = car(tail);
+            }
+            break;
+        case B::Function:
+            if (isCons(tail)) {
+                flag(tail);
+                n = newNode(runFunction, f, 0);
+                n->aux = car(tail);
+            }
+            break;
+        default:
+            break;
+    }
+    --depth;
+    return n ? n : plain(f);
+}
+
+// (COND clause ...): a test and a body for each clause up to the first that
+// is not a list, where COND yields NIL.
+Node* Decoder::cond(Cell* f) {
+    Cell* clauses = cdr(f);
+    int32_t n = listLength(clauses);
+    if (n < 0) return nullptr;
+    int32_t usable = 0;
+    for (Cell* c = clauses; usable < n && isCons(car(c)); c = cdr(c)) ++usable;
+    Seq* bodies = code.arena.array<Seq>(usable);
+    Cell* c = clauses;
+    for (int32_t i = 0; i < usable; ++i, c = cdr(c)) {
+        int32_t length = listLength(cdr(car(c)));
+        if (length < 0) return nullptr;
+        bodies[i].count = length;
+    }
+    Node* node = newNode(runCond, f, usable);
+    node->clauses = bodies;
+    c = clauses;
+    for (int32_t i = 0; i < usable; ++i, c = cdr(c)) {
+        flag(c);
+        Cell* clause = car(c);
+        flag(clause);
+        node->spine[i] = c;
+        node->kid[i] = form(car(clause));
+        bodies[i] = seq(cdr(clause), bodies[i].count);
+    }
+    return node;
+}
+
+// LET and LET*, when every binding is a list headed by a symbol; otherwise
+// the plain evaluator reports the fault.  A kid is null for a binding
+// without an init form.
+Node* Decoder::let(Cell* f, bool star) {
+    Cell* tail = cdr(f);
+    if (!isCons(tail)) return nullptr;
+    Cell* bindings = car(tail);
+    if (star && !isCons(bindings) && bindings != NILCell) return nullptr;
+    int32_t n = listLength(bindings);
+    int32_t bodyLength = listLength(cdr(tail));
+    if (n < 0 || bodyLength < 0) return nullptr;
+    Cell* b = bindings;
+    for (int32_t i = 0; i < n; ++i, b = cdr(b)) {
+        Cell* binding = car(b);
+        if (!isCons(binding) || !isSymbol(car(binding))) return nullptr;
+    }
+    flag(tail);
+    Node* node = newNode(star ? runLetStar : runLet, f, n);
+    node->names = code.arena.array<Cell*>(n);
+    b = bindings;
+    for (int32_t i = 0; i < n; ++i, b = cdr(b)) {
+        flag(b);
+        Cell* binding = car(b);
+        flag(binding);
+        node->names[i] = car(binding);
+        node->spine[i] = b;
+        if (isCons(cdr(binding))) {
+            flag(cdr(binding));
+            node->kid[i] = form(car(cdr(binding)));
+        }
+    }
+    node->body = seq(cdr(tail), bodyLength);
+    return node;
+}
+
+// (PROG variables statement-or-label ...), when every variable is a symbol.
+Node* Decoder::progForm(Cell* f) {
+    Cell* tail = cdr(f);
+    if (!isCons(tail)) return nullptr;
+    Cell* variables = car(tail);
+    int32_t n = listLength(variables);
+    if (n < 0) return nullptr;
+    Cell* v = variables;
+    for (int32_t i = 0; i < n; ++i, v = cdr(v)) {
+        if (!isSymbol(car(v))) return nullptr;
+    }
+    ProgBody* body = progBody(cdr(tail));
+    if (!body) return nullptr;
+    body->epoch = code.epoch;
+    flag(tail);
+    Node* node = newNode(runProg, f, 0);
+    node->names = code.arena.array<Cell*>(n);
+    v = variables;
+    for (int32_t i = 0; i < n; ++i, v = cdr(v)) {
+        flag(v);
+        node->names[i] = car(v);
+    }
+    node->info = n;
+    node->prog = body;
+    return node;
+}
+
+ProgBody* Decoder::progBody(Cell* body) {
+    int32_t n = listLength(body);
+    if (n < 0) return nullptr;
+    ProgBody* pb = code.arena.array<ProgBody>(1);
+    pb->count = n;
+    pb->kid = code.arena.array<Node*>(n);
+    pb->spine = code.arena.array<Cell*>(n);
+    pb->labels = code.arena.array<Cell*>(n);
+    pb->labelAt = code.arena.array<int32_t>(n);
+    Cell* c = body;
+    for (int32_t i = 0; i < n; ++i, c = cdr(c)) {
+        flag(c);
+        pb->spine[i] = c;
+        Cell* element = car(c);
+        if (!isSymbol(element)) {
+            pb->kid[i] = form(element);
+            continue;
+        }
+        bool known = false;
+        for (int32_t j = 0; j < pb->labelCount; ++j) known |= pb->labels[j] == element;
+        if (!known) {
+            pb->labels[pb->labelCount] = element;
+            pb->labelAt[pb->labelCount++] = i;
+        }
+    }
+    return pb;
+}
+
+// A parameter list as bindParameterNames walks it, the record after a rest
+// parameter left without a symbol.
+Params Decoder::params(Cell* list, bool acceptBody) {
+    Params p;
+    p.n = tlength(list);
+    p.rest = -1;
+    p.names = code.arena.array<Cell*>(p.n);
+    Cell* c = list;
+    for (int32_t i = 0; i < p.n; ++i) {
+        flag(c);
+        Cell* element = car(c);
+        if (element == AMPREST || (acceptBody && element == AMPBODY)) {
+            p.rest = i;
+            if (i + 1 >= p.n) return {p.n, -2, p.names};
+            c = cdr(c);
+            flag(c);
+            element = car(c);
+        }
+        if (!isSymbol(element)) return {p.n, -2, p.names};
+        p.names[i] = element;
+        c = cdr(c);
+        if (p.rest >= 0) break;
+    }
+    if (!isSymbol(c)) return {p.n, -2, p.names};
+    if (p.rest >= 0) p.names[p.n - 1] = nullptr;
+    return p;
+}
+
+Code* newCode(CodeKind kind, Cell* root) {
+    Code* code = new Code;
+    code->kind = kind;
+    code->root = root;
+    code->epoch = codeEpoch;
+    liveCodes.push_back(code);
+    flag(root);
+    return code;
+}
+
+// A definition (params . body) of a function or macro.
+Code* decodeDefinition(Cell* value, bool macro) {
+    Code* code = newCode(macro ? CodeKind::Macro : CodeKind::Function, value);
+    Decoder d{*code};
+    code->params = d.params(car(value), macro);
+    Cell* body = cdr(value);
+    int32_t length = listLength(body);
+    if (macro) {
+        if (length > 0) {
+            flag(body);
+            code->expander = d.form(car(body));
+        }
+    } else if (length >= 0) {
+        code->body = d.seq(body, length);
+    } else {
+        code->body.count = -1;   // a circular body stays plain
+    }
+    return code;
+}
+
+// A lambda expression (LAMBDA params . body) whose tail is a list.
+Code* decodeLambda(Cell* f) {
+    Code* code = newCode(CodeKind::Lambda, f);
+    Decoder d{*code};
+    flag(cdr(f));
+    code->params = d.params(car(cdr(f)), false);
+    Cell* body = cdr(cdr(f));
+    int32_t length = listLength(body);
+    if (length >= 0) {
+        code->body = d.seq(body, length);
+    } else {
+        code->body.count = -1;
+    }
+    return code;
+}
+
+// Binds the first n records of a frame as initTemploc does, with the
+// decoded parameter list.
+int bindDecoded(Binding* frame, const Params& p, Cell* argForms, Scope caller) {
+    if (!frame || p.n == 0) return 1;
+    if (p.rest == -2) return 0;
+    for (int32_t i = 0; i < p.n; ++i) {
+        frame[i].symbol = p.names[i];
+        frame[i].value = p.names[i] ? NILCell : nullptr;
+    }
+    int32_t count = p.rest >= 0 ? p.n - 1 : p.n;
+    Protect protect(argForms);
+    return bindArguments(frame, 0, count, p.rest, argForms, caller, protect);
+}
+
+// The same with the decoded argument forms of a node, from kid `first` on,
+// when there is one for each parameter; otherwise from argForms.
+int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, Cell* argForms,
+             Scope caller) {
+    if (!frame || p.n == 0) return 1;
+    if (p.rest != -1 || call->count - first != p.n || !call->info || call->epoch != codeEpoch) {
+        return bindDecoded(frame, p, argForms, caller);
+    }
+    for (int32_t i = 0; i < p.n; ++i) {
+        frame[i].symbol = p.names[i];
+        frame[i].value = NILCell;
+    }
+    Protect protect(argForms);
+    // The plain evaluator meets a runaway recursion through calls with
+    // arguments at an argument, deeper than the next call: so does this one,
+    // whose argument is tested as if a call level deeper.
+    if (recursionTooDeepBy(CALL_LEVEL_BYTES)) {
+        guardFailure();
+        return 0;
+    }
+    for (int32_t i = 0; i < p.n; ++i) {
+        Cell* value = evalKid(call->kid[first + i], caller);
+        if (!value) return 0;
+        frame[i].value = value;
+        protect.add(value);
+        if (call->epoch != codeEpoch) {
+            return bindArguments(frame, i + 1, p.n, -1, cdr(call->spine[first + i]), caller,
+                                 protect);
+        }
+    }
+    return 1;
+}
+
+// The rest of a function call once its frame is bound: the body, read from
+// the entry now, then the frame kept for a closure or released.
+Cell* runFunctionBody(Binding* entry, Code* code, Binding* frame, int32_t n) {
+    IncLocStack(frame, n);
+    Cell* value = entry->value;
+    Cell* result;
+    Scope inner{frame, n, 0};
+    if (code->root == value && current(code) && code->body.count >= 0) {
+        Running running(code);
+        result = runSeq(code->body, cdr(value), inner);
+    } else {
+        result = tprogn(cdr(value), inner);
+    }
+    PopLocStack();
+    if (result && isClosure(result)) {
+        IncStaticStack(frame, n);
+    } else {
+        releaseFrame(frame);
+    }
+    return result;
+}
+
+Binding* callFrame(int32_t n) {
+    Binding* frame = newFrame(n);
+    if (!frame) puts("エラー: ローカル変数領域の確保に失敗しました");
+    return frame;
+}
+
+// The call of a lambda expression once its code is known: callLambda.
+Cell* callLambdaCode(Cell* f, Code* code, const Node* call, int32_t first, Cell* argForms,
+                     Scope sc) {
+    const Params& p = code->params;
+    int32_t n = p.n;
+    ClosureEnv env = closureEnv(f);
+    Binding* captured = env.frame;
+    int32_t m = env.count;
+    int32_t count = n + m;
+    Binding* frame = nullptr;
+    if (count > 0) {
+        frame = callFrame(count);
+        if (!frame) return nullptr;
+    }
+    {
+        Protect protect(f);
+        int ok = call ? bindKids(frame, p, call, first, argForms, sc)
+                      : bindDecoded(frame, p, argForms, sc);
+        if (!ok) {
+            puts("エラー: 引数が多すぎます");
+            releaseFrame(frame);
+            return nullptr;
+        }
+    }
+    copyRecords(frame + n, captured, m);
+    pinFrame(captured);
+    IncLocStack(frame, count);
+    Cell* result;
+    {
+        Protect protect(f);
+        Scope inner{frame, count, moveMark(sc.mark, count)};
+        if (current(code) && code->body.count >= 0) {
+            Running running(code);
+            result = runSeq(code->body, cdr(cdr(f)), inner);
+        } else {
+            result = tprogn(cdr(cdr(f)), inner);
+        }
+    }
+    PopLocStack();
+    SetOrgLoc(captured, m, frame, n, count);
+    unpinFrame(captured);
+    if (result && isClosure(result)) {
+        IncStaticStack(frame, count);
+    } else {
+        releaseFrame(frame);
+    }
+    return result;
+}
+
+}  // namespace
+
+void initCode() { codeEnabled = getenv("TANPOPO_PLAIN") == nullptr; }
+
+Code* functionCode(Binding* entry) {
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index >= functionCodes.size()) functionCodes.resize(index + 64, nullptr);
+    Code*& slot = functionCodes[index];
+    CodeKind kind = entry->flag == 'm' ? CodeKind::Macro : CodeKind::Function;
+    if (slot && slot->root == entry->value && slot->kind == kind && current(slot)) return slot;
+    if (slot) slot->forgotten = true;
+    slot = decodeDefinition(entry->value, kind == CodeKind::Macro);
+    return slot;
+}
+
+Code* lambdaCode(Cell* f) {
+    RootTable::Slot* s = lambdaCodes.find(f);
+    if (s && s->code != SEEN_ONCE && current(s->code)) return s->code;
+    if (!s) {
+        lambdaCodes.put(f, SEEN_ONCE);
+        return nullptr;
+    }
+    if (liveCodes.size() >= MAX_LIVE_CODES) return nullptr;
+    if (s->code != SEEN_ONCE) s->code->forgotten = true;
+    Code* code = decodeLambda(f);
+    s->code = code;
+    return code;
+}
+
+Cell* callFunction(Binding* entry, Cell* argForms, Scope caller) {
+    Code* code = functionCode(entry);
+    int32_t n = code->params.n;
+    Binding* frame = nullptr;
+    if (n > 0) {
+        frame = callFrame(n);
+        if (!frame) return nullptr;
+    }
+    if (!bindDecoded(frame, code->params, argForms, caller)) {
+        puts("エラー: 引数の数が違います");
+        releaseFrame(frame);
+        return nullptr;
+    }
+    return runFunctionBody(entry, code, frame, n);
+}
+
+Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller) {
+    Code* code = functionCode(entry);
+    int32_t n = code->params.n;
+    Binding* frame = nullptr;
+    if (n > 0) {
+        frame = callFrame(n);
+        if (!frame) return nullptr;
+    }
+    if (!bindKids(frame, code->params, call, 0, cdr(call->form), caller)) {
+        puts("エラー: 引数の数が違います");
+        releaseFrame(frame);
+        return nullptr;
+    }
+    return runFunctionBody(entry, code, frame, n);
+}
+
+Cell* callClosure(Cell* f, Cell* argForms, Scope caller) {
+    if (!isCons(cdr(f))) return syntaxError();
+    Code* code = lambdaCode(f);
+    if (!code) return callLambdaPlain(f, argForms, caller);
+    return callLambdaCode(f, code, nullptr, 0, argForms, caller);
+}
+
+Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller) {
+    if (!isCons(cdr(f))) return syntaxError();
+    Code* code = lambdaCode(f);
+    if (!code) return callLambdaPlain(f, argForms, caller);
+    return callLambdaCode(f, code, call, first, argForms, caller);
+}
+
+Cell* expandWithCode(Binding* entry, Cell* form, Scope sc) {
+    Code* code = functionCode(entry);
+    if (!code->expander || code->expander->form != form) return eval(form, sc);
+    Running running(code);
+    return evalKid(code->expander, sc);
+}
+
+// A PROG body met by the plain evaluator belongs, as a rule, to a macro's
+// fresh expansion and is not met again: its code lives as long as its loop.
+Cell* runProgLoop(Cell* body, Scope sc) {
+    Code code;
+    code.kind = CodeKind::Prog;
+    code.root = body;
+    code.epoch = codeEpoch;
+    Decoder d{code};
+    code.prog = d.progBody(body);
+    if (!code.prog) return progLoop(body, sc, false);
+    code.prog->epoch = code.epoch;
+    return runProgBody(*code.prog, body, sc);
+}
+
+void sweepCode() {
+    lambdaCodes.sweep();
+    for (size_t i = 0; i < functionCodes.size(); ++i) {
+        Code* c = functionCodes[i];
+        if (c && (c->root != fv[i].value || !current(c))) {
+            c->forgotten = true;
+            functionCodes[i] = nullptr;
+        }
+    }
+    size_t kept = 0;
+    for (Code* c : liveCodes) {
+        if ((c->forgotten || c->epoch != codeEpoch) && c->active == 0) {
+            delete c;
+        } else {
+            liveCodes[kept++] = c;
+        }
+    }
+    liveCodes.resize(kept);
+}

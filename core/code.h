@@ -1,0 +1,49 @@
+// code.h - the code cache: function bodies, closure bodies and loop bodies
+// decoded once into trees of nodes, so that running them again skips the
+// reading of forms that the plain evaluator does at every step.
+//
+// The plain evaluator (eval.cpp and the files of each construct) is the
+// reference; TANPOPO_PLAIN=1 in the environment turns this layer off.  A
+// node does exactly what the plain evaluator does for its form: the same
+// messages, the same cells and slots taken in the same order relative to
+// every collection test, the same cells protected on the cell stack, the same
+// frames on the local and static stacks.  It only knows in advance what the
+// plain evaluator would find by reading the form.
+//
+// The rules that keep a tree true to its forms:
+//  1. A tree stands for the cells it was decoded from, which are flagged
+//     CELL_CODE.  RPLACA, RPLACD or SET-ARRAY on a flagged cell advances the
+//     code epoch, and a tree whose epoch is not the current one is never
+//     entered again.
+//  2. A running node checks the epoch after each evaluation that the plain
+//     evaluator would follow by reading the form again; once it has moved, the
+//     node goes on as the plain evaluator would from that point.
+//  3. A tree is found through the identity of its root cell: the definition
+//     held by a function table entry (so a redefinition finds no tree), a
+//     lambda expression, or the body of a PROG.  When a collection finds the
+//     root unreachable, the tree is forgotten before the cell can be reused,
+//     and freed once no evaluation is running in it.
+//  4. A leaf (a constant, a variable, a quoted object) is evaluated inline
+//     only while the allocation budget says that its collection test passes;
+//     otherwise it is evaluated by eval, which collects.
+//  5. Where a construct cannot be decoded (a malformed form, a circular or
+//     very deep one, a head the layer does not know), its node evaluates the
+//     form with eval.
+#pragma once
+
+#include "core/core.h"
+
+extern bool codeEnabled;        // false with TANPOPO_PLAIN=1
+
+void initCode();                // reads the switch
+
+// Hooks of the plain evaluator.
+Cell* callFunction(Binding* entry, Cell* argForms, Scope caller);   // a function entry
+Cell* callClosure(Cell* f, Cell* argForms, Scope caller);           // a lambda expression
+// A macro's first body form, evaluated to its expansion.
+Cell* expandWithCode(Binding* entry, Cell* form, Scope sc);
+// A PROG body whose statements have jumped: goes on with GoSymbol pending.
+Cell* runProgLoop(Cell* body, Scope sc);
+
+// After a collection has marked: forget the trees whose roots are gone.
+void sweepCode();

@@ -1,0 +1,207 @@
+// code_nodes.h - the trees of the code cache, shared by its decoder and
+// registry (code.cpp) and its run functions (code_run.cpp).  The rules are in
+// code.h.
+#pragma once
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "core/code.h"
+
+struct Node;
+using Run = Cell* (*)(const Node*, Scope);
+
+// Forms whose evaluation cannot start another evaluation.
+enum class Leaf : uint8_t { No, Const, Keyword, Var, Quote };
+
+// A sequence of forms as PROGN evaluates them: each form's node and the list
+// cell that holds the form.
+struct Seq {
+    int32_t count;
+    Node** kid;
+    Cell** spine;
+};
+
+// The elements of a PROG body: statements (with their nodes) and labels
+// (a null node), and where each label is first found.
+struct ProgBody {
+    uint32_t epoch;
+    int32_t count;
+    Node** kid;
+    Cell** spine;
+    int32_t labelCount;
+    Cell** labels;
+    int32_t* labelAt;
+};
+
+// A parameter list, as initTemploc or the macro binder leaves the records.
+struct Params {
+    int32_t n;          // tlength of the list: the number of records
+    int32_t rest;       // position of the rest parameter, -1 for none, -2 malformed
+    Cell** names;       // each record's symbol (null for the record after a rest)
+};
+
+struct Node {
+    Run run;
+    Cell* form;         // the form this node stands for
+    Cell* aux;          // a leaf's value, a variable, the head of a call...
+    Leaf leaf;
+    uint32_t epoch;     // the code epoch the tree was decoded in
+    int32_t count;      // kids
+    int32_t info;       // by node: the number of variables of a PROG...
+    Node** kid;         // argument forms, tests, init forms
+    Cell** spine;       // the list cell holding each kid's form
+    Seq body;           // LET, LET*: the body
+    Seq* clauses;       // COND: the body of each clause
+    Cell** names;       // LET, LET*, PROG: the variables
+    ProgBody* prog;     // PROG: its body
+};
+
+// Memory for one tree, freed with it.
+struct Arena {
+    std::vector<char*> blocks;
+    char* next = nullptr;
+    size_t left = 0;
+
+    void* take(size_t size) {
+        size = (size + 15) & ~size_t{15};
+        if (size > left) {
+            size_t block = size > 4096 ? size : 4096;
+            char* p = static_cast<char*>(malloc(block));
+            if (!p) fatal("エラー: ローカル変数領域の確保に失敗しました");
+            blocks.push_back(p);
+            next = p;
+            left = block;
+        }
+        void* p = next;
+        next += size;
+        left -= size;
+        return p;
+    }
+    template <typename T>
+    T* array(int32_t n) {
+        T* p = static_cast<T*>(take(sizeof(T) * static_cast<size_t>(n > 0 ? n : 1)));
+        for (int32_t i = 0; i < n; ++i) new (&p[i]) T{};
+        return p;
+    }
+    ~Arena() {
+        for (char* b : blocks) free(b);
+    }
+};
+
+enum class CodeKind : uint8_t { Function, Macro, Lambda, Prog };
+
+// A decoded tree and what it stands for.
+struct Code {
+    CodeKind kind;
+    bool forgotten = false;   // no longer found; freed once inactive
+    Cell* root;               // the cell whose identity the tree stands for
+    uint32_t epoch;
+    int32_t active = 0;       // evaluations running in the tree
+    Params params{};          // functions, macros, lambda expressions
+    Seq body{};               // functions, lambda expressions: the body
+    Node* expander = nullptr; // macros: the first body form
+    ProgBody* prog = nullptr; // PROG bodies
+    Arena arena;
+};
+
+// Keeps a tree from being freed while an evaluation runs in it.
+struct Running {
+    Code* code;
+    explicit Running(Code* c) : code(c) { ++code->active; }
+    ~Running() { --code->active; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
+
+inline bool current(const Code* c) { return c->epoch == codeEpoch && !c->forgotten; }
+
+#ifdef TANPOPO_FUZZ
+#define CODE_STEP() fuzzStep(1)
+#else
+#define CODE_STEP()
+#endif
+
+inline bool moved(const Node* n) { return n->epoch != codeEpoch; }
+
+// What a variable evaluates to, null after the message (code_run.cpp).
+Cell* variableValue(Cell* symbol, Scope sc);
+
+// A leaf evaluated when its collection test is known to pass.
+inline Cell* leafValue(const Node* k, Scope sc) {
+    switch (k->leaf) {
+        case Leaf::Const:
+            return k->aux;
+        case Leaf::Var:
+            return variableValue(k->aux, sc);
+        default:   // a keyword symbol, a quoted object: their values lose their values list
+            clearValues(k->aux);
+            return k->aux;
+    }
+}
+
+// The evaluation of a kid: eval of its form.
+inline Cell* evalKid(const Node* k, Scope sc) {
+    if (k->leaf != Leaf::No && allocBudget > 0) {
+        CODE_STEP();
+        return leafValue(k, sc);
+    }
+    return k->run(k, sc);
+}
+
+// Run functions (code_run.cpp).
+Cell* runPlain(const Node*, Scope);
+Cell* runLeaf(const Node*, Scope);
+Cell* runCall(const Node*, Scope);
+Cell* runCar(const Node*, Scope);
+Cell* runCdr(const Node*, Scope);
+Cell* runAtom(const Node*, Scope);
+Cell* runConsp(const Node*, Scope);
+Cell* runNull(const Node*, Scope);
+Cell* runNumberp(const Node*, Scope);
+Cell* runIntegerp(const Node*, Scope);
+Cell* runSymbolp(const Node*, Scope);
+Cell* runOnePlus(const Node*, Scope);
+Cell* runOneMinus(const Node*, Scope);
+Cell* runMinusp(const Node*, Scope);
+Cell* runCons(const Node*, Scope);
+Cell* runEq(const Node*, Scope);
+Cell* runEql(const Node*, Scope);
+Cell* runNumberEqual(const Node*, Scope);
+Cell* runPlus(const Node*, Scope);
+Cell* runTimes(const Node*, Scope);
+Cell* runMinus(const Node*, Scope);
+Cell* runDivide(const Node*, Scope);
+Cell* runIf(const Node*, Scope);
+Cell* runCond(const Node*, Scope);
+Cell* runProgn(const Node*, Scope);
+Cell* runProg1(const Node*, Scope);
+Cell* runAnd(const Node*, Scope);
+Cell* runOr(const Node*, Scope);
+Cell* runList(const Node*, Scope);
+Cell* runSetq(const Node*, Scope);
+Cell* runLet(const Node*, Scope);
+Cell* runLetStar(const Node*, Scope);
+Cell* runProg(const Node*, Scope);
+Cell* runGo(const Node*, Scope);
+Cell* runReturn(const Node*, Scope);
+Cell* runFunction(const Node*, Scope);
+Cell* runFuncall(const Node*, Scope);
+
+// A PROGN over a decoded sequence; forms is the list the plain evaluator
+// would protect.  The tree is known current at the call.
+Cell* runSeq(const Seq& s, Cell* forms, Scope sc);
+// The loop of a decoded PROG body, GoSymbol as it is (progLoop's twin).
+Cell* runProgBody(const ProgBody& pb, Cell* body, Scope sc);
+
+// The code of a function table entry, decoded when needed; null when it
+// cannot be.  The code of a lambda expression likewise, counting calls.
+Code* functionCode(Binding* entry);
+Code* lambdaCode(Cell* f);
+// A user function's call with the decoded argument forms of a call node.
+Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller);
+// The call of a lambda expression with the decoded argument forms of a node,
+// from kid `first` on; argForms is the list of those forms.
+Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller);
+
