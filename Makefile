@@ -2,7 +2,8 @@
 #   make run    build the interpreter alone (no test framework) and start it
 #   make test   build and run every test, plain and under the sanitizers
 #   make install [PREFIX=/usr/local]  install the interpreter and its manual pages
-#   make bench  build and run the benchmarks
+#   make bench  build the interpreter and time the benchmarks (bench/*.lisp)
+#   make compare  the same side by side with the Lisp systems installed
 #   make fuzz   build the fuzzing harnesses and fuzz each for FUZZ_SECONDS (180)
 #   make valgrind  run the transcript cases under valgrind
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -11,8 +12,8 @@ FUZZ_SECONDS ?= 180
 FUZZ_JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ $$n -gt 8 ] && n=8; echo $$n)
 PREFIX ?= /usr/local
 
-.PHONY: all build interpreter run install test test-plain test-sanitize bench clean fuzz \
-  fuzz-build valgrind
+.PHONY: all build interpreter run install test test-plain test-sanitize bench compare clean \
+  fuzz fuzz-build valgrind
 
 all: build
 
@@ -44,9 +45,12 @@ test-sanitize:
 
 test: test-plain test-sanitize
 
-bench: build
-	@cmake --build build -j $(JOBS) --target bench
-	@./bench/run.sh build
+bench: interpreter
+	@PEERS= ./bench/compare.sh build
+
+# apt-get install picolisp clisp ecl sbcl hyperfine time: see bench/compare.sh.
+compare: interpreter
+	@./bench/compare.sh build
 
 # libFuzzer over the whole pipeline, from typed text to printed value.  The
 # corpus grows in build-fuzz/corpus from the transcript cases' inputs and the

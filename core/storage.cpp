@@ -7,6 +7,9 @@
 // the search resumes where the previous one stopped and never hands out the
 // last entry of an area.
 #include <sys/mman.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -211,6 +214,11 @@ bool AllocMemory() {
         return false;
     }
     curStaticStack = 0;
+#ifdef __SANITIZE_ADDRESS__
+    // A frame kept for a closure is referred to from this stack alone, and
+    // the leak checker looks into mapped memory only where it is told to.
+    __lsan_register_root_region(StaticStack, STATIC_STACK_SIZE * sizeof(Binding*));
+#endif
 
     InitCellAndNumber();
     refreshAllocBudget();
@@ -237,6 +245,9 @@ void releaseStorage() {
     give(fv, FUNCTION_TABLE_SIZE, sizeof(Binding));
     give(CellStack, CELL_STACK_SIZE, sizeof(Cell*));
     give(LocStack, LOC_STACK_SIZE, sizeof(Binding*));
+#ifdef __SANITIZE_ADDRESS__
+    if (StaticStack) __lsan_unregister_root_region(StaticStack, STATIC_STACK_SIZE * sizeof(Binding*));
+#endif
     give(StaticStack, STATIC_STACK_SIZE, sizeof(Binding*));
     cl = nullptr;
     cellMark = nMark = iMark = nullptr;

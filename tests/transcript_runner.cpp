@@ -2,12 +2,15 @@
 //
 // Usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE] [--wrap "COMMAND ..."]
 //        transcript_runner PROGRAM --example NAME.lisp NAME.out [--banner FIRST-LINE]
+//                          [--setup "COMMAND ..."]
 //        transcript_runner PROGRAM --inputs DIR...
 //        transcript_runner --extract-inputs DIR FILE.t...
 //
 // The second form runs one program: NAME.lisp is typed on standard input
 // as it is, and NAME.out holds the exact output after the banner's two
 // lines, followed by one line feed (the end of the file's last line).
+// --setup runs the command with sh in the program's directory first (to
+// write the files the program reads).
 // --wrap runs the program under the given command (valgrind, for example),
 // skips the cases marked native-only and allows each case twenty times its
 // time.  --inputs feeds every file of the directories to the program as
@@ -31,6 +34,8 @@
 //   --- file NAME [esc]      a file created in the case's directory first
 //   --- expect-file NAME [esc]  the exact bytes a file must hold afterwards
 //   --- env NAME=VALUE       an environment variable for the program
+//   --- setup                its text is run with sh in the case's directory
+//                            before the program
 //   --- timeout SECONDS      how long the program may run (default 120)
 //   --- native-only [REASON] skipped under --wrap (too slow there, or the
 //                            wrapper computes differently)
@@ -194,7 +199,8 @@ std::string readAll(const std::string& path) {
 }
 
 // The one case of an example program and its expected output.
-std::vector<Case> exampleCase(const std::string& program, const std::string& expected) {
+std::vector<Case> exampleCase(const std::string& program, const std::string& expected,
+                              const std::string& setup) {
     for (const std::string& path : {program, expected}) {
         if (!std::ifstream(path)) {
             std::cerr << "cannot read " << path << "\n";
@@ -206,6 +212,7 @@ std::vector<Case> exampleCase(const std::string& program, const std::string& exp
     Case c{program, 1, {}};
     c.sections.push_back(Section{"in", {"noeol"}, readAll(program)});
     c.sections.push_back(Section{"out", {}, out});
+    if (!setup.empty()) c.sections.push_back(Section{"setup", {}, setup});
     return {c};
 }
 
@@ -400,21 +407,23 @@ int main(int argc, char** argv) {
     if (argc < 3 || (example && argc < 5)) {
         std::cerr << "usage: transcript_runner PROGRAM FILE.t [--banner FIRST-LINE] [--wrap CMD]\n"
                      "       transcript_runner PROGRAM --example NAME.lisp NAME.out"
-                     " [--banner FIRST-LINE]\n";
+                     " [--banner FIRST-LINE] [--setup COMMAND]\n";
         return 2;
     }
     std::string program = absolute(argv[1]);
     std::string file = example ? argv[3] : argv[2];
     std::string bannerFirst = "tanpopo Kotorin for Linux vesion1.02";
     std::vector<std::string> wrapper;
+    std::string setup;
     for (int i = example ? 5 : 3; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--banner") bannerFirst = argv[i + 1];
         if (std::string(argv[i]) == "--wrap") wrapper = splitWords(argv[i + 1]);
+        if (std::string(argv[i]) == "--setup") setup = argv[i + 1];
     }
     std::vector<std::string> command = wrapper;
     command.push_back(program);
 
-    std::vector<Case> cases = example ? exampleCase(file, argv[4]) : parseFile(file);
+    std::vector<Case> cases = example ? exampleCase(file, argv[4], setup) : parseFile(file);
     int failures = 0, skipped = 0;
     for (const Case& c : cases) {
         bool nativeOnly = false;
@@ -429,6 +438,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> caseCommand = command;
         int expectedStatus = 0, timeout = 120;
         std::vector<std::pair<std::string, std::string>> env, expectFiles;
+        std::ostringstream problems;
         for (const Section& s : c.sections) {
             if (s.kind == "in") {
                 input = s.text;
@@ -454,11 +464,13 @@ int main(int argc, char** argv) {
                 writeAll(dir + "/" + s.words[0], s.text);
             } else if (s.kind == "expect-file" && !s.words.empty()) {
                 expectFiles.emplace_back(s.words[0], s.text);
+            } else if (s.kind == "setup") {
+                std::string command = "cd '" + dir + "' && " + s.text;
+                if (std::system(command.c_str()) != 0) problems << "  setup failed: " << s.text << "\n";
             }
         }
         if (!wrapper.empty()) timeout *= 20;
         Result r = runProgram(caseCommand, dir, input, env, timeout);
-        std::ostringstream problems;
         std::string out = r.out;
         if (!raw) {
             size_t first = out.find('\n');

@@ -1,0 +1,10 @@
+;;; cons: build a list of 100,000 integers and drop it, 40 times
+(defun build (n)
+  (let ((l nil))
+    (dotimes (i n) (setq l (cons i l)))
+    l))
+(defun churn (times n)
+  (let ((total 0))
+    (dotimes (k times) (setq total (+ total (length (build n)))))
+    total))
+(print (list 'checksum (churn 40 100000)))

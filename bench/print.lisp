@@ -1,0 +1,10 @@
+"print: 500,000 numbers printed to a file in the working directory, the first 1,000 read back"
+(setq out (open "print-bench.txt" :direction :output))
+(dotimes (i 500000) (print i out))
+(close out)
+(defun read-back (name n)
+  (let ((in (open name)) (sum 0))
+    (dotimes (i n) (setq sum (+ sum (read in))))
+    (close in)
+    sum))
+(list 'checksum (read-back "print-bench.txt" 1000))
