@@ -174,6 +174,8 @@ struct Decoder {
         if (n < least) return plain(f);
         Node* node = newNode(run, f, n);
         fill(node->kid, node->spine, tail, n);
+        node->leafy = true;
+        for (int32_t i = 0; i < n; ++i) node->leafy &= node->kid[i]->leaf != Leaf::No;
         Cell* end = tail;
         for (int32_t i = 0; i < n; ++i) end = cdr(end);
         node->info = isSymbol(end);
@@ -250,6 +252,7 @@ Node* Decoder::form(Cell* f) {
                 n = newNode(runSetq, f, 1);
                 n->aux = car(tail);
                 fill(n->kid, n->spine, cdr(tail), 1);
+                n->leafy = n->kid[0]->leaf != Leaf::No;
             }
             break;
         case B::Go:
@@ -333,6 +336,8 @@ Node* Decoder::let(Cell* f, bool star) {
             node->kid[i] = form(car(cdr(binding)));
         }
     }
+    node->leafy = true;
+    for (int32_t i = 0; i < n; ++i) node->leafy &= !node->kid[i] || node->kid[i]->leaf != Leaf::No;
     node->body = seq(cdr(tail), bodyLength);
     return node;
 }

@@ -47,6 +47,7 @@ struct Node {
     Cell* form;         // the form this node stands for
     Cell* aux;          // a leaf's value, a variable, the head of a call...
     Leaf leaf;
+    bool leafy;         // every kid is a leaf
     uint32_t epoch;     // the code epoch the tree was decoded in
     int32_t count;      // kids
     int32_t info;       // by node: the number of variables of a PROG...
@@ -128,13 +129,21 @@ inline bool moved(const Node* n) { return n->epoch != codeEpoch; }
 // What a variable evaluates to, null after the message (code_run.cpp).
 Cell* variableValue(Cell* symbol, Scope sc);
 
+// No collection can start while `cells` more cells and slots are taken and
+// the leaves read between them make their collection tests: then the
+// protections of the plain evaluator around those leaves cannot be seen.
+inline bool leavesSafe(const Node* nd, int32_t cells) { return nd->leafy && allocBudget > cells; }
+
 // A leaf evaluated when its collection test is known to pass.
 inline Cell* leafValue(const Node* k, Scope sc) {
     switch (k->leaf) {
         case Leaf::Const:
             return k->aux;
-        case Leaf::Var:
+        case Leaf::Var: {
+            int i = getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
+            if (i >= 0) return sc.frame[i].value;
             return variableValue(k->aux, sc);
+        }
         default:   // a keyword symbol, a quoted object: their values lose their values list
             clearValues(k->aux);
             return k->aux;

@@ -175,7 +175,7 @@ Cell* append1Fn(const Binding* a) {
     Cell* head = y;
     Cell* last = nullptr;
     for (Cell* c = x; isCons(c); c = cdr(c)) {
-        Cell* copy = getCell();
+        Cell* copy = takeCell();
         clearValues(car(c));
         copy->car.cell = car(c);
         if (last) {
@@ -253,7 +253,7 @@ inline Cell* list2(Cell* a, Cell* b) { return cons(a, list1(b)); }
 inline Cell* list3(Cell* a, Cell* b, Cell* c) { return cons(a, list2(b, c)); }
 
 void takeGarbage(int32_t cells) {
-    for (int32_t i = 0; i < cells; ++i) getCell();
+    for (int32_t i = 0; i < cells; ++i) takeCell();
 }
 
 // The length of a proper list, or -1.

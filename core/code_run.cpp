@@ -10,11 +10,18 @@
 
 namespace {
 
-// The entry of an evaluation as eval and evalu make it: where the guard
-// trips or a collection is due, eval takes the form and does both.
-#define ENTER(nd, sc)                                                \
-    do {                                                             \
-        CODE_STEP();                                                 \
+// The entry of an evaluation as evalu makes it: where a collection is due,
+// eval takes the form and collects.  Only the nodes through which an
+// evaluation can go deeper without end, calls, test the recursion guard
+// (which an interrupt trips too) as eval does; a loop tests it at each jump.
+#define ENTER(nd, sc)                                        \
+    do {                                                     \
+        CODE_STEP();                                         \
+        if (collectionDue()) return eval((nd)->form, sc);    \
+    } while (0)
+#define ENTER_CALL(nd, sc)                                                      \
+    do {                                                                        \
+        CODE_STEP();                                                            \
         if (recursionTooDeep() || collectionDue()) return eval((nd)->form, sc); \
     } while (0)
 
@@ -24,6 +31,8 @@ inline Cell* single(Cell* result) {
     return result;
 }
 
+// T and NIL never carry values (VALUES gives a fresh cell), so a built-in
+// yielding them needs no clearing.
 inline Cell* truth(bool b) { return b ? TCell : NILCell; }
 
 // The list of argument forms, as the plain branch holds it.
@@ -37,7 +46,7 @@ Cell* runPredicate(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     Cell* v = evalKid(nd->kid[0], sc);
     if (!v) return nullptr;
-    return single(truth(test(v)));
+    return truth(test(v));
 }
 
 bool atomTest(const Cell* v) { return !isCons(v); }
@@ -49,7 +58,19 @@ bool symbolTest(const Cell* v) { return isSymbol(v); }
 
 // The folds of + and *, and of - and / after their first argument, from kid
 // i on, rest being the list of the forms left.
+// The most an operation takes: a ratio's cell and two integer slots.
+constexpr int32_t MOST_TAKEN = 3;
+
 Cell* foldKids(const Node* nd, int32_t i, Cell* acc, Cell* rest, Scope sc, Operation op) {
+    if (leavesSafe(nd, MOST_TAKEN * (nd->count - i) + 1)) {
+        for (; i < nd->count; ++i) {
+            Cell* value = leafValue(nd->kid[i], sc);
+            if (!value) return nullptr;
+            acc = op(acc, value);
+            if (!acc) return nullptr;
+        }
+        return acc;
+    }
     for (; i < nd->count; ++i) {
         Cell* value;
         {
@@ -68,7 +89,9 @@ Cell* foldKids(const Node* nd, int32_t i, Cell* acc, Cell* rest, Scope sc, Opera
 Cell* foldFromFirst(const Node* nd, Scope sc, Operation op) {
     Cell* args = argsOf(nd);
     Cell* first;
-    {
+    if (nd->kid[0]->leaf != Leaf::No && allocBudget > 0) {
+        first = leafValue(nd->kid[0], sc);
+    } else {
         Protect p(args);
         first = evalKid(nd->kid[0], sc);
     }
@@ -85,6 +108,12 @@ Cell* foldFromFirst(const Node* nd, Scope sc, Operation op) {
 // EQ, EQL and =: the first argument with `keep` protected, then the second
 // with the first value protected.
 bool evalPair(const Node* nd, Scope sc, Cell* keep, Cell** a, Cell** b) {
+    if (leavesSafe(nd, 0)) {
+        *a = leafValue(nd->kid[0], sc);
+        if (!*a) return false;
+        *b = leafValue(nd->kid[1], sc);
+        return *b != nullptr;
+    }
     Cell* tail = argsOf(nd);
     {
         Protect p(keep);
@@ -133,7 +162,7 @@ Cell* runSeq(const Seq& s, Cell* forms, Scope sc) {
 }
 
 Cell* runCall(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
+    ENTER_CALL(nd, sc);
     Binding* entry = getFuncval2(nd->aux);
     if (!entry) {
         puts("エラー: 未定義の関数またはマクロです");
@@ -184,7 +213,17 @@ Cell* runMinusp(const Node* nd, Scope sc) {
 Cell* runCons(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     Cell* tail = argsOf(nd);
-    Cell* c = getCell();
+    if (leavesSafe(nd, 1)) {
+        Cell* c = takeCell();
+        Cell* a = leafValue(nd->kid[0], sc);
+        if (!a) return nullptr;
+        c->car.cell = a;
+        Cell* b = leafValue(nd->kid[1], sc);
+        if (!b) return nullptr;
+        c->cdr.cell = b;
+        return c;
+    }
+    Cell* c = takeCell();
     Protect p(nd->form, c);
     Cell* a = evalKid(nd->kid[0], sc);
     if (!a) return nullptr;
@@ -192,7 +231,7 @@ Cell* runCons(const Node* nd, Scope sc) {
     Cell* b = moved(nd) ? eval(car(cdr(tail)), sc) : evalKid(nd->kid[1], sc);
     if (!b) return nullptr;
     c->cdr.cell = b;
-    return single(c);
+    return c;
 }
 
 Cell* runEq(const Node* nd, Scope sc) {
@@ -212,7 +251,7 @@ Cell* runEq(const Node* nd, Scope sc) {
         default:
             same = false;
     }
-    return single(truth(same));
+    return truth(same);
 }
 
 Cell* runEql(const Node* nd, Scope sc) {
@@ -229,14 +268,14 @@ Cell* runEql(const Node* nd, Scope sc) {
             default: break;
         }
     }
-    return single(truth(same));
+    return truth(same);
 }
 
 Cell* runNumberEqual(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     Cell *a, *b;
     if (!evalPair(nd, sc, nd->form, &a, &b)) return nullptr;
-    return single(numbersEqual(a, b));
+    return numbersEqual(a, b);
 }
 
 Cell* runPlus(const Node* nd, Scope sc) {
@@ -263,12 +302,18 @@ Cell* runIf(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     Cell* args = argsOf(nd);
     Cell* test;
-    {
-        Protect p(args);
-        test = evalKid(nd->kid[0], sc);
+    const Node* k = nd->kid[0];
+    if (k->leaf != Leaf::No && allocBudget > 0) {
+        test = leafValue(k, sc);
+        if (!test) return nullptr;
+    } else {
+        {
+            Protect p(args);
+            test = evalKid(k, sc);
+        }
+        if (!test) return nullptr;
+        if (moved(nd)) return ifBranch(args, test, sc);
     }
-    if (!test) return nullptr;
-    if (moved(nd)) return ifBranch(args, test, sc);
     if (test != NILCell) {
         if (nd->count < 2) return grammarError();
         return evalKid(nd->kid[1], sc);
@@ -283,9 +328,16 @@ Cell* runCond(const Node* nd, Scope sc) {
         Cell* clauses = nd->spine[i];
         Cell* clause = car(clauses);
         Cell* test;
+        const Node* k = nd->kid[i];
+        if (k->leaf != Leaf::No && allocBudget > 0) {
+            test = leafValue(k, sc);
+            if (!test) return nullptr;
+            if (test != NILCell) return runSeq(nd->clauses[i], cdr(clause), sc);
+            continue;
+        }
         {
             Protect p(clause, clauses);
-            test = evalKid(nd->kid[i], sc);
+            test = evalKid(k, sc);
         }
         if (!test) return nullptr;
         if (moved(nd)) {
@@ -360,8 +412,8 @@ Cell* runOr(const Node* nd, Scope sc) {
 // further one after the previous argument.
 Cell* runList(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    if (nd->count == 0) return single(NILCell);
-    Cell* first = getCell();
+    if (nd->count == 0) return NILCell;
+    Cell* first = takeCell();
     Cell* current = first;
     Cell* a = argsOf(nd);
     for (int32_t i = 0;; ++i) {
@@ -377,7 +429,7 @@ Cell* runList(const Node* nd, Scope sc) {
             current->cdr.cell = NILCell;
             return single(first);
         }
-        Cell* next = getCell();
+        Cell* next = takeCell();
         current->cdr.cell = next;
         current = next;
     }
@@ -387,7 +439,9 @@ Cell* runSetq(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     Cell* variable = nd->aux;
     Cell* value;
-    {
+    if (leavesSafe(nd, 0)) {
+        value = leafValue(nd->kid[0], sc);
+    } else {
         Protect p(variable);
         value = evalKid(nd->kid[0], sc);
     }
@@ -536,6 +590,9 @@ Cell* runProgBody(const ProgBody& pb, Cell* body, Scope sc) {
         if (status == Failed) return nullptr;
         if (status != GoPending) return ReturnValue;
         if (pb.epoch != codeEpoch) return progLoop(body, sc, false);
+        // The statements' nodes do not test the guard: an interrupt stops
+        // the loop at its jumps.
+        if (recursionTooDeep()) return guardFailure();
     }
 }
 
@@ -566,7 +623,7 @@ Cell* runProg(const Node* nd, Scope sc) {
 Cell* runGo(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     GoSymbol = nd->aux;
-    return single(TCell);
+    return TCell;
 }
 
 Cell* runReturn(const Node* nd, Scope sc) {
@@ -574,7 +631,7 @@ Cell* runReturn(const Node* nd, Scope sc) {
     if (nd->count == 0) {
         ReturnValue = NILCell;
         ReturnFlag = 'a';
-        return single(NILCell);
+        return NILCell;
     }
     Cell* v = evalKid(nd->kid[0], sc);
     if (!v) return nullptr;
@@ -589,7 +646,7 @@ Cell* runFunction(const Node* nd, Scope sc) {
 }
 
 Cell* runFuncall(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
+    ENTER_CALL(nd, sc);
     Cell* argForms = cdr(argsOf(nd));
     Cell* f;
     {

@@ -166,6 +166,12 @@ void InitCellAndNumber();
 Cell* getCell();
 int32_t* getInt(int32_t value);
 long double* getNumber(long double value);
+// The same inline: the entry under the cursor is free in the common case;
+// the search of the rest of the area, the wrap flag and exhaustion are in the
+// out-of-line part.
+Cell* getCellSearching();
+int32_t* getIntSearching(int32_t value);
+long double* getNumberSearching(long double value);
 char* getString(const char* name);
 Cell* CheckStringCell(const char* name);
 Cell* getStringCell(const char* name);
@@ -202,9 +208,66 @@ inline unsigned char charByte2(const Cell* c) { return static_cast<unsigned char
 inline bool hasSecondByte(const Cell* c) { return c->cdr.byte != 0; }
 
 // A new integer / float cell (getCell then a slot).
-Cell* newIntCell(int32_t value);
-Cell* newFloatCell(long double value);
-Cell* cons(Cell* a, Cell* b);       // a fresh list cell holding a and b
+inline Cell* takeCell() {
+    int32_t i = curCl;
+    if (cellMark[i] != MARK_FREE || i + 1 >= CELL_AREA_SIZE - 1) return getCellSearching();
+    curCl = i + 1;
+    cellMark[i] = MARK_USED;
+    --FreeCellSize;
+    --allocBudget;
+    Cell* c = &cl[i];
+    c->kind = 'l';
+    c->attr = 'u';
+    c->flags = 0;
+    c->builtin = 0;
+    c->car.cell = NILCell;
+    c->cdr.cell = NILCell;
+    return c;
+}
+
+inline int32_t* takeInt(int32_t value) {
+    int32_t i = curI;
+    if (iMark[i] != MARK_FREE || i + 1 >= INT_AREA_SIZE - 1) return getIntSearching(value);
+    curI = i + 1;
+    iMark[i] = MARK_USED;
+    iArea[i] = value;
+    --FreeIntSize;
+    --allocBudget;
+    return &iArea[i];
+}
+
+inline long double* takeNumber(long double value) {
+    int32_t i = curN;
+    if (nMark[i] != MARK_FREE || i + 1 >= NUMBER_AREA_SIZE - 1) return getNumberSearching(value);
+    curN = i + 1;
+    nMark[i] = MARK_USED;
+    nArea[i] = value;
+    --FreeNumberSize;
+    --allocBudget;
+    return &nArea[i];
+}
+
+inline Cell* newIntCell(int32_t value) {
+    Cell* c = takeCell();
+    c->kind = 'i';
+    c->car.ival = takeInt(value);
+    return c;
+}
+
+inline Cell* newFloatCell(long double value) {
+    Cell* c = takeCell();
+    c->kind = 'n';
+    c->car.fval = takeNumber(value);
+    return c;
+}
+
+// A fresh list cell holding a and b.
+inline Cell* cons(Cell* a, Cell* b) {
+    Cell* c = takeCell();
+    c->car.cell = a;
+    c->cdr.cell = b;
+    return c;
+}
 
 // The symbol table: the name (in the string area), the global record and the
 // function table entry of each symbol, found in O(1) through the symbol's car
@@ -289,6 +352,19 @@ inline void PopCellStack() {
 }
 int IncLocStack(Binding* frame, int32_t n);
 void PopLocStack();
+// IncLocStack and PopLocStack for a frame pushed and popped by the same
+// construct: the marker and the records go on at once when there is room.
+inline void pushLocFrame(Binding* frame, int32_t n) {
+    if (curLocStack + n + 1 >= LOC_STACK_SIZE - 1) {
+        IncLocStack(frame, n);
+        return;
+    }
+    Binding** top = LocStack + curLocStack;
+    top[0] = nullptr;
+    for (int32_t i = 0; i < n; ++i) top[i + 1] = &frame[i];
+    curLocStack += n + 1;
+}
+inline void popLocFrame(int32_t n) { curLocStack -= n + 1; }
 void IncStaticStack(Binding* frame, int32_t n);
 void gc();
 void Disable(Cell* c);
@@ -394,7 +470,13 @@ bool isString(const Cell* c);
 // ---------------------------------------------------------------------------
 Cell* eval(Cell* form, Scope sc);
 Cell* evalu(Cell* form, Scope sc, bool& keepValues);
-int getLocal(const Binding* frame, int32_t frameSize, const Cell* symbol, int32_t start);
+// The first record at or after the start mark that binds the symbol, or -1.
+inline int getLocal(const Binding* frame, int32_t frameSize, const Cell* symbol, int32_t start) {
+    for (int32_t i = start > 0 ? start - 1 : 0; i < frameSize; ++i) {
+        if (frame[i].symbol == symbol) return i;
+    }
+    return -1;
+}
 inline int32_t lookupStart(int32_t mark) { return mark < 0 ? 0 : mark; }
 // scopeMark moved away from zero by n.
 inline int32_t moveMark(int32_t mark, int32_t n) {

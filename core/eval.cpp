@@ -409,13 +409,6 @@ Cell* grammarError() {
     return nullptr;
 }
 
-int getLocal(const Binding* frame, int32_t frameSize, const Cell* symbol, int32_t start) {
-    for (int32_t i = start > 0 ? start - 1 : 0; i < frameSize; ++i) {
-        if (frame[i].symbol == symbol) return i;
-    }
-    return -1;
-}
-
 Cell* eval(Cell* form, Scope sc) {
 #ifdef TANPOPO_FUZZ
     fuzzStep(1);

@@ -73,7 +73,7 @@ Binding* newFrame(int32_t n) {
     h->captured = h->released = h->gcMark = h->pins = 0;
     h->next = nullptr;
     Binding* b = records(h);
-    memset(static_cast<void*>(b), 0, sizeof(Binding) * n);
+    for (int32_t i = 0; i < n; ++i) b[i] = Binding{0, nullptr, nullptr};
     return b;
 }
 

@@ -272,7 +272,11 @@ void releaseStorage() {
 // Zero-filled mark arrays already read as free; nothing to do.
 void InitCellAndNumber() {}
 
-Cell* getCell() {
+Cell* getCell() { return takeCell(); }
+int32_t* getInt(int32_t value) { return takeInt(value); }
+long double* getNumber(long double value) { return takeNumber(value); }
+
+Cell* getCellSearching() {
     int32_t i = nextFit(cellMark, CELL_AREA_SIZE, &curCl, &GetToEndCell);
     if (i < 0) fatal("エラー: セル領域が一杯です。終了します。");
     cellMark[i] = MARK_USED;
@@ -288,7 +292,7 @@ Cell* getCell() {
     return c;
 }
 
-int32_t* getInt(int32_t value) {
+int32_t* getIntSearching(int32_t value) {
     int32_t i = nextFit(iMark, INT_AREA_SIZE, &curI, nullptr);
     if (i < 0) fatal("エラー: 整数領域が一杯です。終了します。");
     iMark[i] = MARK_USED;
@@ -298,7 +302,7 @@ int32_t* getInt(int32_t value) {
     return &iArea[i];
 }
 
-long double* getNumber(long double value) {
+long double* getNumberSearching(long double value) {
     int32_t i = nextFit(nMark, NUMBER_AREA_SIZE, &curN, nullptr);
     if (i < 0) fatal("エラー: 数値領域が一杯です。終了します。");
     nMark[i] = MARK_USED;
@@ -384,24 +388,4 @@ Cell* getMojiCell(int first, int second) {
     return c;
 }
 
-Cell* newIntCell(int32_t value) {
-    Cell* c = getCell();
-    c->kind = 'i';
-    c->car.ival = getInt(value);
-    return c;
-}
-
-Cell* newFloatCell(long double value) {
-    Cell* c = getCell();
-    c->kind = 'n';
-    c->car.fval = getNumber(value);
-    return c;
-}
-
-Cell* cons(Cell* a, Cell* b) {
-    Cell* c = getCell();
-    c->car.cell = a;
-    c->cdr.cell = b;
-    return c;
-}
 
