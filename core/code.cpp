@@ -113,6 +113,77 @@ bool isVariableName(const Cell* c) { return isSymbol(c) && c->attr != 'c'; }
 // More native stack than a call level through the code cache takes.
 constexpr size_t CALL_LEVEL_BYTES = 4096;
 
+// The most cells and slots a simple node may take: past that, the budget
+// test that lets it run simply rarely passes anyway.
+constexpr int32_t MOST_SIMPLE = 1'000;
+// What an operation takes at most: a ratio's cell and its two integer slots.
+constexpr int32_t MOST_PER_OPERATION = 3;
+
+Op opOf(Run run) {
+    struct Pair {
+        Run run;
+        Op op;
+    };
+    static const Pair pairs[] = {
+        {runCar, Op::Car}, {runCdr, Op::Cdr}, {runAtom, Op::Atom}, {runConsp, Op::Consp},
+        {runNull, Op::Null}, {runNumberp, Op::Numberp}, {runIntegerp, Op::Integerp},
+        {runSymbolp, Op::Symbolp}, {runOnePlus, Op::OnePlus}, {runOneMinus, Op::OneMinus},
+        {runMinusp, Op::Minusp}, {runCons, Op::Cons}, {runEq, Op::Eq}, {runEql, Op::Eql},
+        {runNumberEqual, Op::NumberEqual}, {runPlus, Op::Plus}, {runTimes, Op::Times},
+        {runMinus, Op::Minus}, {runDivide, Op::Divide}, {runIf, Op::If}, {runCond, Op::Cond},
+        {runProgn, Op::Progn}, {runProg1, Op::Prog1}, {runAnd, Op::And}, {runOr, Op::Or},
+        {runList, Op::List}, {runSetq, Op::Setq}, {runGo, Op::Go}, {runReturn, Op::Return},
+        {runFunction, Op::Function},
+    };
+    for (const Pair& p : pairs) {
+        if (p.run == run) return p.op;
+    }
+    return Op::Other;
+}
+
+// Whether a node is simple, and what it takes at most; its kids are
+// classified already.
+void classify(Node* n) {
+    if (n->leaf != Leaf::No) {
+        n->op = Op::Leaf;
+        n->simple = Simple::Always;
+        return;
+    }
+    if (n->op == Op::Other) n->op = opOf(n->run);
+    if (n->op == Op::Other) return;
+    Simple simple = n->op == Op::NativeCall ? Simple::WhileNatives : Simple::Always;
+    int64_t most = n->most;
+    auto add = [&](const Node* k) {
+        if (!k) return;
+        if (k->simple == Simple::Never) simple = Simple::Never;
+        if (k->simple == Simple::WhileNatives && simple == Simple::Always) {
+            simple = Simple::WhileNatives;
+        }
+        most += k->most;
+    };
+    for (int32_t i = 0; i < n->count; ++i) add(n->kid[i]);
+    if (n->op == Op::Cond) {
+        for (int32_t i = 0; i < n->count; ++i) {
+            for (int32_t j = 0; j < n->clauses[i].count; ++j) add(n->clauses[i].kid[j]);
+        }
+    }
+    switch (n->op) {
+        case Op::OnePlus:
+        case Op::OneMinus: most += MOST_PER_OPERATION; break;
+        case Op::Cons: most += 1; break;
+        case Op::Plus:
+        case Op::Times: most += 2 + MOST_PER_OPERATION * int64_t{n->count}; break;
+        case Op::Minus:
+        case Op::Divide: most += MOST_PER_OPERATION * int64_t{n->count - 1}; break;
+        case Op::List: most += n->count; break;
+        default: break;
+    }
+    if (most > MOST_SIMPLE) simple = Simple::Never;
+    n->simple = simple;
+    n->most = static_cast<int32_t>(most);
+    n->fast = fastRunOf(n->op);
+}
+
 // ---------------------------------------------------------------------------
 // Decoding
 // ---------------------------------------------------------------------------
@@ -142,6 +213,9 @@ struct Decoder {
         Node* n = newNode(runLeaf, form, 0);
         n->leaf = kind;
         n->aux = value;
+        n->op = Op::Leaf;
+        n->simple = Simple::Always;
+        n->fast = fastRunOf(Op::Leaf);
         return n;
     }
 
@@ -174,8 +248,7 @@ struct Decoder {
         if (n < least) return plain(f);
         Node* node = newNode(run, f, n);
         fill(node->kid, node->spine, tail, n);
-        node->leafy = true;
-        for (int32_t i = 0; i < n; ++i) node->leafy &= node->kid[i]->leaf != Leaf::No;
+
         Cell* end = tail;
         for (int32_t i = 0; i < n; ++i) end = cdr(end);
         node->info = isSymbol(end);
@@ -208,6 +281,15 @@ Node* Decoder::form(Cell* f) {
         case B::None:
             n = withArgs(runCall, f, 0);
             n->aux = head;
+            if (Binding* entry = getFuncval2(head)) {
+                // A call of one of the prelude's native functions, with its
+                // arguments: simple while the natives are intact.
+                int32_t most = nativeMostTaken(entry, n->count);
+                if (most >= 0 && n->info) {
+                    n->op = Op::NativeCall;
+                    n->most = most;
+                }
+            }
             break;
         case B::Quote:
             if (isCons(tail)) {
@@ -252,7 +334,7 @@ Node* Decoder::form(Cell* f) {
                 n = newNode(runSetq, f, 1);
                 n->aux = car(tail);
                 fill(n->kid, n->spine, cdr(tail), 1);
-                n->leafy = n->kid[0]->leaf != Leaf::No;
+
             }
             break;
         case B::Go:
@@ -273,7 +355,9 @@ Node* Decoder::form(Cell* f) {
             break;
     }
     --depth;
-    return n ? n : plain(f);
+    if (!n) return plain(f);
+    classify(n);
+    return n;
 }
 
 // (COND clause ...): a test and a body for each clause up to the first that
@@ -336,8 +420,7 @@ Node* Decoder::let(Cell* f, bool star) {
             node->kid[i] = form(car(cdr(binding)));
         }
     }
-    node->leafy = true;
-    for (int32_t i = 0; i < n; ++i) node->leafy &= !node->kid[i] || node->kid[i]->leaf != Leaf::No;
+
     node->body = seq(cdr(tail), bodyLength);
     return node;
 }
@@ -379,12 +462,20 @@ ProgBody* Decoder::progBody(Cell* body) {
     pb->labels = code.arena.array<Cell*>(n);
     pb->labelAt = code.arena.array<int32_t>(n);
     Cell* c = body;
+    pb->simple = Simple::Always;
+    int64_t most = 0;
     for (int32_t i = 0; i < n; ++i, c = cdr(c)) {
         flag(c);
         pb->spine[i] = c;
         Cell* element = car(c);
         if (!isSymbol(element)) {
-            pb->kid[i] = form(element);
+            Node* statement = form(element);
+            pb->kid[i] = statement;
+            if (statement->simple == Simple::Never) pb->simple = Simple::Never;
+            if (statement->simple == Simple::WhileNatives && pb->simple == Simple::Always) {
+                pb->simple = Simple::WhileNatives;
+            }
+            most += statement->most;
             continue;
         }
         bool known = false;
@@ -394,6 +485,8 @@ ProgBody* Decoder::progBody(Cell* body) {
             pb->labelAt[pb->labelCount++] = i;
         }
     }
+    if (most > MOST_SIMPLE) pb->simple = Simple::Never;
+    pb->most = static_cast<int32_t>(most);
     return pb;
 }
 
@@ -497,7 +590,6 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
         frame[i].symbol = p.names[i];
         frame[i].value = NILCell;
     }
-    Protect protect(argForms);
     // The plain evaluator meets a runaway recursion through calls with
     // arguments at an argument, deeper than the next call: so does this one,
     // whose argument is tested as if a call level deeper.
@@ -505,16 +597,43 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
         guardFailure();
         return 0;
     }
+    // The protection of the argument forms and the values so far is pushed
+    // once an argument does not run simply: before that, nothing could be
+    // collected while it would have been there.
+    int32_t marker = -1;
     for (int32_t i = 0; i < p.n; ++i) {
-        Cell* value = evalKid(call->kid[first + i], caller);
-        if (!value) return 0;
+        const Node* k = call->kid[first + i];
+        Cell* value;
+        if (runsSimply(k)) {
+            value = fastEval(k, caller);
+        } else {
+            if (marker < 0) {
+                marker = curCellStack;
+                IncCellStack(nullptr);
+                IncCellStack(argForms);
+                for (int32_t j = 0; j < i; ++j) IncCellStack(frame[j].value);
+            }
+            value = k->run(k, caller);
+        }
+        if (!value) {
+            if (marker >= 0) curCellStack = marker;
+            return 0;
+        }
         frame[i].value = value;
-        protect.add(value);
+        if (marker < 0) continue;
+        IncCellStack(value);
         if (call->epoch != codeEpoch) {
-            return bindArguments(frame, i + 1, p.n, -1, cdr(call->spine[first + i]), caller,
-                                 protect);
+            int ok;
+            {
+                Protect protect;
+                ok = bindArguments(frame, i + 1, p.n, -1, cdr(call->spine[first + i]), caller,
+                                   protect);
+            }
+            curCellStack = marker;
+            return ok;
         }
     }
+    if (marker >= 0) curCellStack = marker;
     return 1;
 }
 
@@ -682,6 +801,17 @@ Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller) {
         puts("エラー: 引数の数が違います");
         releaseFrame(frame);
         return nullptr;
+    }
+    return runFunctionBody(entry, code, frame, n);
+}
+
+Cell* callWithValues(Binding* entry, const Binding* values, int32_t n) {
+    Code* code = functionCode(entry);
+    Binding* frame = callFrame(n);
+    if (!frame) return nullptr;
+    for (int32_t i = 0; i < n; ++i) {
+        frame[i].symbol = code->params.names[i];
+        frame[i].value = values[i].value;
     }
     return runFunctionBody(entry, code, frame, n);
 }

@@ -15,6 +15,22 @@ using Run = Cell* (*)(const Node*, Scope);
 // Forms whose evaluation cannot start another evaluation.
 enum class Leaf : uint8_t { No, Const, Keyword, Var, Quote };
 
+// What a node does, for the nodes that can run in the simple way (below).
+enum class Op : uint8_t {
+    Other, Leaf, Car, Cdr, Atom, Consp, Null, Numberp, Integerp, Symbolp, OnePlus, OneMinus,
+    Minusp, Cons, Eq, Eql, NumberEqual, Plus, Times, Minus, Divide, If, Cond, Progn, Prog1, And,
+    Or, List, Setq, Go, Return, Function, NativeCall,
+};
+
+// A node is simple when its whole tree calls nothing the user defined and
+// takes at most `most` cells and slots: then, while the allocation budget
+// exceeds that, no collection can start and no code can change during its
+// evaluation, so it runs without the protections, collection tests and
+// epoch checks the general run functions make (fastEval).  A tree that
+// calls the prelude's native functions is simple only while they stay the
+// prelude's (nativesIntact).
+enum class Simple : uint8_t { Never, Always, WhileNatives };
+
 // A sequence of forms as PROGN evaluates them: each form's node and the list
 // cell that holds the form.
 struct Seq {
@@ -27,6 +43,8 @@ struct Seq {
 // (a null node), and where each label is first found.
 struct ProgBody {
     uint32_t epoch;
+    Simple simple;      // the least simple of its statements
+    int32_t most;       // what all its statements take at most
     int32_t count;
     Node** kid;
     Cell** spine;
@@ -47,7 +65,10 @@ struct Node {
     Cell* form;         // the form this node stands for
     Cell* aux;          // a leaf's value, a variable, the head of a call...
     Leaf leaf;
-    bool leafy;         // every kid is a leaf
+    Op op;
+    Simple simple;
+    Run fast;           // simple: its run function in the simple way
+    int32_t most;       // simple: the cells and slots its evaluation takes at most
     uint32_t epoch;     // the code epoch the tree was decoded in
     int32_t count;      // kids
     int32_t info;       // by node: the number of variables of a PROG...
@@ -129,10 +150,6 @@ inline bool moved(const Node* n) { return n->epoch != codeEpoch; }
 // What a variable evaluates to, null after the message (code_run.cpp).
 Cell* variableValue(Cell* symbol, Scope sc);
 
-// No collection can start while `cells` more cells and slots are taken and
-// the leaves read between them make their collection tests: then the
-// protections of the plain evaluator around those leaves cannot be seen.
-inline bool leavesSafe(const Node* nd, int32_t cells) { return nd->leafy && allocBudget > cells; }
 
 // A leaf evaluated when its collection test is known to pass.
 inline Cell* leafValue(const Node* k, Scope sc) {
@@ -150,12 +167,24 @@ inline Cell* leafValue(const Node* k, Scope sc) {
     }
 }
 
-// The evaluation of a kid: eval of its form.
+extern bool nativesIntact;   // code_prelude.cpp
+
+inline bool runsSimply(const Node* k) {
+    return k->simple != Simple::Never && allocBudget > k->most &&
+           (k->simple == Simple::Always || nativesIntact);
+}
+
+// The simple evaluation of a node.
+inline Cell* fastEval(const Node* k, Scope sc) {
+    CODE_STEP();
+    return k->fast(k, sc);
+}
+Run fastRunOf(Op op);   // code_run.cpp
+
+// The evaluation of a kid: eval of its form.  A leaf counts as a simple
+// node that takes nothing.
 inline Cell* evalKid(const Node* k, Scope sc) {
-    if (k->leaf != Leaf::No && allocBudget > 0) {
-        CODE_STEP();
-        return leafValue(k, sc);
-    }
+    if (runsSimply(k)) return fastEval(k, sc);
     return k->run(k, sc);
 }
 
@@ -208,6 +237,9 @@ Cell* runProgBody(const ProgBody& pb, Cell* body, Scope sc);
 // cannot be.  The code of a lambda expression likewise, counting calls.
 Code* functionCode(Binding* entry);
 Code* lambdaCode(Cell* f);
+// A function's call with its argument values already bound: the frame
+// filled from them and the body run.
+Cell* callWithValues(Binding* entry, const Binding* values, int32_t n);
 // A user function's call with the decoded argument forms of a call node.
 Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller);
 // The call of a lambda expression with the decoded argument forms of a node,

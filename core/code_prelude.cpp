@@ -27,6 +27,8 @@ struct NativeEntry {
     Cell* value = nullptr;                          // the prelude's definition
     Cell* (*body)(const Binding* args) = nullptr;   // a function
     Cell* (*expand)(Cell* rest) = nullptr;          // a macro of (&rest b)
+    int32_t parameters = 0;                         // a function's
+    int32_t most = -1;                              // what its body takes at most, or -1
 };
 std::vector<NativeEntry>& natives = *new std::vector<NativeEntry>;   // by entry index
 
@@ -65,7 +67,7 @@ Cell* notANumber() {
 // be a number, the difference is a new number.
 inline Cell* difference(Cell* x, Cell* y) {
     if (!isNumber(x)) return notANumber();
-    return Sa(x, y);
+    return quickSa(x, y);
 }
 
 inline bool negative(const Cell* d) {
@@ -193,18 +195,6 @@ Cell* append1Fn(const Binding* a) {
 // x) (car y)) (equal (cdr x) (cdr y)) nil)))).  Nothing is taken; every car
 // and cdr reached loses its values list.  A walk that goes on past any list
 // the cell area could hold (a cycle) is left to the Lisp body.
-bool eqlCells(const Cell* a, const Cell* b) {
-    if (a == b) return true;
-    if (a->kind != b->kind) return false;
-    switch (a->kind) {
-        case 'i': return intValue(a) == intValue(b);
-        case 'n': return floatValue(a) == floatValue(b);
-        case 'b': return ratioNum(a) == ratioNum(b) && ratioDen(a) == ratioDen(b);
-        case 'm': return a->car.byte == b->car.byte && a->cdr.byte == b->cdr.byte;
-        default: return false;
-    }
-}
-
 Cell* equalFn(const Binding* a) {
     if (!room(0) || !truthIntact()) return DECLINED;
     struct Pair {
@@ -435,12 +425,17 @@ Cell* nth(Cell* list, int index) {
 }
 
 // A function done natively has at most two parameters, so that its
-// arguments can be bound into a small array.
-void setNative(Binding* entry, Cell* (*body)(const Binding*), Cell* (*expand)(Cell*)) {
-    if (!entry || (body && tlength(car(entry->value)) > MAX_NATIVE_PARAMETERS)) return;
+// arguments can be bound into a small array.  `most`: the cells and slots
+// its body takes at most, beyond the budget it asks for (room), or -1 when
+// that depends on its arguments.
+void setNative(Binding* entry, Cell* (*body)(const Binding*), Cell* (*expand)(Cell*),
+               int32_t most = -1) {
+    if (!entry) return;
+    int32_t parameters = tlength(car(entry->value));
+    if (body && parameters > MAX_NATIVE_PARAMETERS) return;
     size_t index = static_cast<size_t>(entry - fv);
     if (index >= natives.size()) natives.resize(index + 1);
-    natives[index] = {entry->value, body, expand};
+    natives[index] = {entry->value, body, expand, parameters, most};
 }
 
 }  // namespace
@@ -456,17 +451,18 @@ void initNatives() {
     append1Entry = entryOf("APPEND1");
     append1Value = append1Entry ? append1Entry->value : nullptr;
 
-    setNative(entryOf("<"), less, nullptr);
-    setNative(entryOf(">"), greater, nullptr);
-    setNative(entryOf("<="), lessEqual, nullptr);
-    setNative(entryOf(">="), greaterEqual, nullptr);
-    setNative(entryOf("NOT"), notFn, nullptr);
-    setNative(zeropEntry, zeropFn, nullptr);
-    setNative(entryOf("FIRST"), firstFn, nullptr);
-    setNative(entryOf("REST"), restFn, nullptr);
-    setNative(entryOf("CHAR="), charEqualFn, nullptr);
+    // room(n) asks for a budget above n + 2.
+    setNative(entryOf("<"), less, nullptr, 5);
+    setNative(entryOf(">"), greater, nullptr, 8);
+    setNative(entryOf("<="), lessEqual, nullptr, 8);
+    setNative(entryOf(">="), greaterEqual, nullptr, 5);
+    setNative(entryOf("NOT"), notFn, nullptr, 2);
+    setNative(zeropEntry, zeropFn, nullptr, 2);
+    setNative(entryOf("FIRST"), firstFn, nullptr, 2);
+    setNative(entryOf("REST"), restFn, nullptr, 2);
+    setNative(entryOf("CHAR="), charEqualFn, nullptr, 2);
     setNative(append1Entry, append1Fn, nullptr);
-    setNative(entryOf("EQUAL"), equalFn, nullptr);
+    setNative(entryOf("EQUAL"), equalFn, nullptr, 2);
     setNative(entryOf("LOOP"), nullptr, loopExpand);
     setNative(entryOf("APPEND"), nullptr, appendExpand);
     setNative(entryOf("LAMBDA"), nullptr, lambdaExpand);
@@ -495,6 +491,29 @@ void initNatives() {
         goLabelDolist = listForm ? nth(nth(listForm, 2), 1) : nullptr;
         if (setqListCdr && goLabelDolist) setNative(dolist, nullptr, dolistExpand);
     }
+    noteDefinition();
+}
+
+bool nativesIntact;
+
+void noteDefinition() {
+    bool intact = truthIntact();
+    for (size_t i = 0; intact && i < natives.size(); ++i) {
+        intact = !natives[i].value || natives[i].value == fv[i].value;
+    }
+    nativesIntact = intact;
+}
+
+void noteGlobalChange(const Cell* symbol) {
+    if (symbol == NILCell || symbol == TCell) noteDefinition();
+}
+
+int32_t nativeMostTaken(const Binding* entry, int32_t parameters) {
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index >= natives.size()) return -1;
+    const NativeEntry& n = natives[index];
+    if (n.value != entry->value || !n.body || n.parameters != parameters) return -1;
+    return n.most;
 }
 
 NativeBody nativeBody(const Binding* entry) {

@@ -14,6 +14,14 @@ void initNatives();   // once the prelude is loaded
 using NativeBody = Cell* (*)(const Binding* args);
 constexpr int32_t MAX_NATIVE_PARAMETERS = 2;
 NativeBody nativeBody(const Binding* entry);
+// The most cells and slots a native body (or the Lisp body it stands for)
+// takes, when the entry has a native body of that many parameters; else -1.
+int32_t nativeMostTaken(const Binding* entry, int32_t parameters);
+// True while every entry with a native body holds the prelude's definition
+// and T and NIL hold themselves.
+extern bool nativesIntact;
+void noteDefinition();                  // a DEFUN or DEFMACRO was made
+void noteGlobalChange(const Cell* symbol);   // a global variable was set
 // The native expander of a macro entry of the prelude, or null.  It takes
 // the value of the macro's &rest parameter.
 using NativeExpander = Cell* (*)(Cell* rest);

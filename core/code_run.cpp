@@ -7,6 +7,7 @@
 // the code epoch has not moved, and otherwise goes on as the plain branch
 // does.  The rules are in code.h.
 #include "core/code_nodes.h"
+#include "core/code_prelude.h"
 
 namespace {
 
@@ -58,24 +59,24 @@ bool symbolTest(const Cell* v) { return isSymbol(v); }
 
 // The folds of + and *, and of - and / after their first argument, from kid
 // i on, rest being the list of the forms left.
-// The most an operation takes: a ratio's cell and two integer slots.
-constexpr int32_t MOST_TAKEN = 3;
-
+// The folds of + and *, and of - and / after their first argument, from kid
+// i on, rest being the list of the forms left.  A kid that runs simply
+// needs no protection around it and cannot move the epoch.
 Cell* foldKids(const Node* nd, int32_t i, Cell* acc, Cell* rest, Scope sc, Operation op) {
-    if (leavesSafe(nd, MOST_TAKEN * (nd->count - i) + 1)) {
-        for (; i < nd->count; ++i) {
-            Cell* value = leafValue(nd->kid[i], sc);
+    for (; i < nd->count; ++i) {
+        const Node* k = nd->kid[i];
+        Cell* value;
+        if (runsSimply(k)) {
+            value = fastEval(k, sc);
             if (!value) return nullptr;
             acc = op(acc, value);
             if (!acc) return nullptr;
+            rest = cdr(rest);
+            continue;
         }
-        return acc;
-    }
-    for (; i < nd->count; ++i) {
-        Cell* value;
         {
             Protect p(acc, rest);
-            value = evalKid(nd->kid[i], sc);
+            value = k->run(k, sc);
         }
         if (!value) return nullptr;
         acc = op(acc, value);
@@ -88,12 +89,13 @@ Cell* foldKids(const Node* nd, int32_t i, Cell* acc, Cell* rest, Scope sc, Opera
 
 Cell* foldFromFirst(const Node* nd, Scope sc, Operation op) {
     Cell* args = argsOf(nd);
+    const Node* k = nd->kid[0];
     Cell* first;
-    if (nd->kid[0]->leaf != Leaf::No && allocBudget > 0) {
-        first = leafValue(nd->kid[0], sc);
+    if (runsSimply(k)) {
+        first = fastEval(k, sc);
     } else {
         Protect p(args);
-        first = evalKid(nd->kid[0], sc);
+        first = k->run(k, sc);
     }
     if (!first) return nullptr;
     if (!isNumber(first)) {
@@ -108,20 +110,24 @@ Cell* foldFromFirst(const Node* nd, Scope sc, Operation op) {
 // EQ, EQL and =: the first argument with `keep` protected, then the second
 // with the first value protected.
 bool evalPair(const Node* nd, Scope sc, Cell* keep, Cell** a, Cell** b) {
-    if (leavesSafe(nd, 0)) {
-        *a = leafValue(nd->kid[0], sc);
-        if (!*a) return false;
-        *b = leafValue(nd->kid[1], sc);
-        return *b != nullptr;
-    }
     Cell* tail = argsOf(nd);
-    {
+    const Node* k = nd->kid[0];
+    if (runsSimply(k)) {
+        *a = fastEval(k, sc);
+    } else {
         Protect p(keep);
-        *a = evalKid(nd->kid[0], sc);
+        *a = k->run(k, sc);
     }
     if (!*a) return false;
-    Protect p(*a);
-    *b = moved(nd) ? eval(car(cdr(tail)), sc) : evalKid(nd->kid[1], sc);
+    if (moved(nd)) {
+        Protect p(*a);
+        *b = eval(car(cdr(tail)), sc);
+    } else if (runsSimply(nd->kid[1])) {
+        *b = fastEval(nd->kid[1], sc);
+    } else {
+        Protect p(*a);
+        *b = nd->kid[1]->run(nd->kid[1], sc);
+    }
     return *b != nullptr;
 }
 
@@ -197,12 +203,12 @@ Cell* runSymbolp(const Node* nd, Scope sc) { return runPredicate<symbolTest>(nd,
 
 Cell* runOnePlus(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    return single(stepValue(evalKid(nd->kid[0], sc), 1));
+    return single(quickStep(evalKid(nd->kid[0], sc), 1));
 }
 
 Cell* runOneMinus(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    return single(stepValue(evalKid(nd->kid[0], sc), -1));
+    return single(quickStep(evalKid(nd->kid[0], sc), -1));
 }
 
 Cell* runMinusp(const Node* nd, Scope sc) {
@@ -213,22 +219,27 @@ Cell* runMinusp(const Node* nd, Scope sc) {
 Cell* runCons(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     Cell* tail = argsOf(nd);
-    if (leavesSafe(nd, 1)) {
-        Cell* c = takeCell();
-        Cell* a = leafValue(nd->kid[0], sc);
-        if (!a) return nullptr;
-        c->car.cell = a;
-        Cell* b = leafValue(nd->kid[1], sc);
-        if (!b) return nullptr;
-        c->cdr.cell = b;
-        return c;
-    }
     Cell* c = takeCell();
-    Protect p(nd->form, c);
-    Cell* a = evalKid(nd->kid[0], sc);
+    const Node* k = nd->kid[0];
+    Cell* a;
+    if (runsSimply(k)) {
+        a = fastEval(k, sc);
+    } else {
+        Protect p(nd->form, c);
+        a = k->run(k, sc);
+    }
     if (!a) return nullptr;
     c->car.cell = a;
-    Cell* b = moved(nd) ? eval(car(cdr(tail)), sc) : evalKid(nd->kid[1], sc);
+    Cell* b;
+    if (moved(nd)) {
+        Protect p(nd->form, c);
+        b = eval(car(cdr(tail)), sc);
+    } else if (runsSimply(nd->kid[1])) {
+        b = fastEval(nd->kid[1], sc);
+    } else {
+        Protect p(nd->form, c);
+        b = nd->kid[1]->run(nd->kid[1], sc);
+    }
     if (!b) return nullptr;
     c->cdr.cell = b;
     return c;
@@ -238,37 +249,14 @@ Cell* runEq(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     Cell *a, *b;
     if (!evalPair(nd, sc, nd->form, &a, &b)) return nullptr;
-    bool same;
-    switch (a->kind) {
-        case 's':
-        case 'l':
-        case 'a':
-            same = a == b;
-            break;
-        case 'i':
-            same = b->kind == 'i' && intValue(a) == intValue(b);
-            break;
-        default:
-            same = false;
-    }
-    return truth(same);
+    return truth(eqCells(a, b));
 }
 
 Cell* runEql(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     Cell *a, *b;
     if (!evalPair(nd, sc, car(nd->spine[1]), &a, &b)) return nullptr;
-    bool same = a == b;
-    if (!same && a->kind == b->kind) {
-        switch (a->kind) {
-            case 'i': same = intValue(a) == intValue(b); break;
-            case 'n': same = floatValue(a) == floatValue(b); break;
-            case 'b': same = ratioNum(a) == ratioNum(b) && ratioDen(a) == ratioDen(b); break;
-            case 'm': same = a->car.byte == b->car.byte && a->cdr.byte == b->cdr.byte; break;
-            default: break;
-        }
-    }
-    return truth(same);
+    return truth(eqlCells(a, b));
 }
 
 Cell* runNumberEqual(const Node* nd, Scope sc) {
@@ -303,8 +291,8 @@ Cell* runIf(const Node* nd, Scope sc) {
     Cell* args = argsOf(nd);
     Cell* test;
     const Node* k = nd->kid[0];
-    if (k->leaf != Leaf::No && allocBudget > 0) {
-        test = leafValue(k, sc);
+    if (runsSimply(k)) {
+        test = fastEval(k, sc);
         if (!test) return nullptr;
     } else {
         {
@@ -329,8 +317,8 @@ Cell* runCond(const Node* nd, Scope sc) {
         Cell* clause = car(clauses);
         Cell* test;
         const Node* k = nd->kid[i];
-        if (k->leaf != Leaf::No && allocBudget > 0) {
-            test = leafValue(k, sc);
+        if (runsSimply(k)) {
+            test = fastEval(k, sc);
             if (!test) return nullptr;
             if (test != NILCell) return runSeq(nd->clauses[i], cdr(clause), sc);
             continue;
@@ -439,11 +427,11 @@ Cell* runSetq(const Node* nd, Scope sc) {
     ENTER(nd, sc);
     Cell* variable = nd->aux;
     Cell* value;
-    if (leavesSafe(nd, 0)) {
-        value = leafValue(nd->kid[0], sc);
+    if (runsSimply(nd->kid[0])) {
+        value = fastEval(nd->kid[0], sc);
     } else {
         Protect p(variable);
-        value = evalKid(nd->kid[0], sc);
+        value = nd->kid[0]->run(nd->kid[0], sc);
     }
     if (!value) return nullptr;
     int i = getLocal(sc.frame, sc.size, variable, lookupStart(sc.mark));
@@ -545,10 +533,12 @@ ProgStatus runStatements(const ProgBody& pb, int32_t start, Scope sc) {
         if (!statement) continue;   // a label
         ReturnFlag = 'u';
         Cell* value;
-        {
+        if (runsSimply(statement)) {
+            value = fastEval(statement, sc);
+        } else {
             Protect protect(pb.spine[i]);
             ++progStatementDepth;
-            value = evalKid(statement, sc);
+            value = statement->run(statement, sc);
             --progStatementDepth;
         }
         if (!value) return Failed;
@@ -561,6 +551,32 @@ ProgStatus runStatements(const ProgBody& pb, int32_t start, Scope sc) {
     }
     ReturnValue = NILCell;
     return EndReached;
+}
+
+// The statements of a pass that runs simply: nothing can be collected and
+// no code can change, so neither the protections nor the depth that keeps
+// a pending RETURN's value alive can be seen.
+ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
+    for (int32_t i = start; i < pb.count; ++i) {
+        CODE_STEP();
+        const Node* statement = pb.kid[i];
+        if (!statement) continue;
+        ReturnFlag = 'u';
+        Cell* value = statement->op == Op::Leaf ? leafValue(statement, sc) : statement->fast(statement, sc);
+        if (!value) return Failed;
+        if (ReturnFlag != 'u') {
+            ReturnFlag = 'u';
+            return Returned;
+        }
+        if (GoSymbol) return GoPending;
+    }
+    ReturnValue = NILCell;
+    return EndReached;
+}
+
+inline bool passRunsSimply(const ProgBody& pb) {
+    return pb.simple != Simple::Never && allocBudget > pb.most &&
+           (pb.simple == Simple::Always || nativesIntact);
 }
 
 }  // namespace
@@ -583,7 +599,9 @@ Cell* runProgBody(const ProgBody& pb, Cell* body, Scope sc) {
             GoSymbol = nullptr;
         }
         ProgStatus status;
-        {
+        if (passRunsSimply(pb)) {
+            status = runSimpleStatements(pb, start, sc);
+        } else {
             Protect protect(body);
             status = runStatements(pb, start, sc);
         }
@@ -664,5 +682,267 @@ Cell* runFuncall(const Node* nd, Scope sc) {
         return callClosureWith(f, nd, 1, argForms, sc);
     }
     puts("エラー: FUNCALLの呼び出し方が間違っています");
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The simple way (code_nodes.h): no collection can start and no code can
+// change, so nothing needs protecting, no collection test can be due and no
+// epoch can move.  What is left of each built-in is its values, its
+// messages, its allocations and the values lists it clears.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A kid in the simple way: a leaf is read here.
+inline Cell* fastKid(const Node* k, Scope sc) {
+    CODE_STEP();
+    if (k->op == Op::Leaf) return leafValue(k, sc);
+    return k->fast(k, sc);
+}
+
+Cell* fastSeq(const Seq& s, Scope sc) {
+    Cell* value = NILCell;
+    for (int32_t i = 0; i < s.count; ++i) {
+        value = fastKid(s.kid[i], sc);
+        if (!value) return nullptr;
+    }
+    return value;
+}
+
+template <Operation op>
+Cell* fastFold(const Node* nd, int32_t i, Cell* acc, Scope sc) {
+    for (; i < nd->count; ++i) {
+        Cell* value = fastKid(nd->kid[i], sc);
+        if (!value) return nullptr;
+        acc = op(acc, value);
+        if (!acc) return nullptr;
+    }
+    return acc;
+}
+
+template <Operation op>
+Cell* fastFromFirst(const Node* nd, Scope sc) {
+    Cell* first = fastKid(nd->kid[0], sc);
+    if (!first) return nullptr;
+    if (!isNumber(first)) {
+        puts("エラー: 数値ではありません");
+        return nullptr;
+    }
+    return fastFold<op>(nd, 1, first, sc);
+}
+
+// A call of a native prelude function: its arguments, then its body; where
+// the body declines, the Lisp body in a frame of its own.
+Cell* fastNativeCall(const Node* nd, Scope sc) {
+    Binding* entry = getFuncval2(nd->aux);
+    NativeBody body = nativeBody(entry);
+    Binding local[MAX_NATIVE_PARAMETERS] = {};
+    for (int32_t i = 0; i < nd->count; ++i) {
+        Cell* value = fastKid(nd->kid[i], sc);
+        if (!value) {
+            puts("エラー: 引数の数が違います");
+            return nullptr;
+        }
+        local[i].value = value;
+    }
+    Cell* result = body(local);
+    if (result != DECLINED) return result;
+    return callWithValues(entry, local, nd->count);
+}
+
+// One function for each op, so that each saves only the registers it uses.
+Cell* fastLeaf(const Node* k, Scope sc) { return leafValue(k, sc); }
+
+template <bool first>
+Cell* fastCarCdr(const Node* k, Scope sc) {
+    Cell* v = fastKid(k->kid[0], sc);
+    if (!v) return nullptr;
+    if (!isCons(v)) return syntaxError();
+    return single(first ? car(v) : cdr(v));
+}
+
+template <bool (*test)(const Cell*)>
+Cell* fastPredicate(const Node* k, Scope sc) {
+    Cell* v = fastKid(k->kid[0], sc);
+    if (!v) return nullptr;
+    return truth(test(v));
+}
+
+template <int32_t delta>
+Cell* fastStep(const Node* k, Scope sc) {
+    return single(quickStep(fastKid(k->kid[0], sc), delta));
+}
+
+Cell* fastMinusp(const Node* k, Scope sc) { return minusp(fastKid(k->kid[0], sc)); }
+
+Cell* fastCons(const Node* k, Scope sc) {
+    Cell* c = takeCell();
+    Cell* a = fastKid(k->kid[0], sc);
+    if (!a) return nullptr;
+    c->car.cell = a;
+    Cell* b = fastKid(k->kid[1], sc);
+    if (!b) return nullptr;
+    c->cdr.cell = b;
+    return c;
+}
+
+template <Cell* (*compare)(Cell*, Cell*)>
+Cell* fastCompare(const Node* k, Scope sc) {
+    Cell* a = fastKid(k->kid[0], sc);
+    if (!a) return nullptr;
+    Cell* b = fastKid(k->kid[1], sc);
+    if (!b) return nullptr;
+    return compare(a, b);
+}
+
+Cell* eqTruth(Cell* a, Cell* b) { return truth(eqCells(a, b)); }
+Cell* eqlTruth(Cell* a, Cell* b) { return truth(eqlCells(a, b)); }
+
+template <Operation op, int32_t start>
+Cell* fastFoldFrom(const Node* k, Scope sc) {
+    return single(fastFold<op>(k, 0, newIntCell(start), sc));
+}
+
+template <Operation op>
+Cell* fastFromFirstOf(const Node* k, Scope sc) {
+    return single(fastFromFirst<op>(k, sc));
+}
+
+Cell* fastIf(const Node* k, Scope sc) {
+    Cell* test = fastKid(k->kid[0], sc);
+    if (!test) return nullptr;
+    if (test != NILCell) {
+        if (k->count < 2) return grammarError();
+        return fastKid(k->kid[1], sc);
+    }
+    return k->count >= 3 ? fastKid(k->kid[2], sc) : NILCell;
+}
+
+Cell* fastCond(const Node* k, Scope sc) {
+    for (int32_t i = 0; i < k->count; ++i) {
+        Cell* test = fastKid(k->kid[i], sc);
+        if (!test) return nullptr;
+        if (test != NILCell) return fastSeq(k->clauses[i], sc);
+    }
+    return NILCell;
+}
+
+Cell* fastProgn(const Node* k, Scope sc) { return fastSeq(Seq{k->count, k->kid, k->spine}, sc); }
+
+Cell* fastProg1(const Node* k, Scope sc) {
+    Cell* first = NILCell;
+    for (int32_t i = 0; i < k->count; ++i) {
+        Cell* value = fastKid(k->kid[i], sc);
+        if (!value) return nullptr;
+        if (i == 0) first = value;
+    }
+    return first;
+}
+
+Cell* fastAnd(const Node* k, Scope sc) {
+    Cell* value = TCell;
+    for (int32_t i = 0; i < k->count; ++i) {
+        value = fastKid(k->kid[i], sc);
+        if (!value) return nullptr;
+        if (value == NILCell) return NILCell;
+    }
+    return single(value);
+}
+
+Cell* fastOr(const Node* k, Scope sc) {
+    for (int32_t i = 0; i < k->count; ++i) {
+        Cell* value = fastKid(k->kid[i], sc);
+        if (!value) return nullptr;
+        if (value != NILCell) return single(value);
+    }
+    return NILCell;
+}
+
+Cell* fastList(const Node* k, Scope sc) {
+    if (k->count == 0) return NILCell;
+    Cell* first = takeCell();
+    Cell* current = first;
+    for (int32_t i = 0;; ++i) {
+        Cell* value = fastKid(k->kid[i], sc);
+        if (!value) return nullptr;
+        current->car.cell = value;
+        if (i + 1 == k->count) return first;
+        Cell* next = takeCell();
+        current->cdr.cell = next;
+        current = next;
+    }
+}
+
+Cell* fastSetq(const Node* k, Scope sc) {
+    Cell* value = fastKid(k->kid[0], sc);
+    if (!value) return nullptr;
+    int i = getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
+    if (i >= 0) {
+        sc.frame[i].value = value;
+    } else {
+        setGlobal(k->aux, value);
+    }
+    return single(value);
+}
+
+Cell* fastGo(const Node* k, Scope) {
+    GoSymbol = k->aux;
+    return TCell;
+}
+
+Cell* fastReturn(const Node* k, Scope sc) {
+    if (k->count == 0) {
+        ReturnValue = NILCell;
+        ReturnFlag = 'a';
+        return NILCell;
+    }
+    Cell* v = fastKid(k->kid[0], sc);
+    if (!v) return nullptr;
+    ReturnValue = v;
+    ReturnFlag = 'a';
+    return v;
+}
+
+Cell* fastFunction(const Node* k, Scope sc) { return single(function(k->aux, sc)); }
+
+}  // namespace
+
+Run fastRunOf(Op op) {
+    switch (op) {
+        case Op::Leaf: return fastLeaf;
+        case Op::Car: return fastCarCdr<true>;
+        case Op::Cdr: return fastCarCdr<false>;
+        case Op::Atom: return fastPredicate<atomTest>;
+        case Op::Consp: return fastPredicate<consTest>;
+        case Op::Null: return fastPredicate<nullTest>;
+        case Op::Numberp: return fastPredicate<numberTest>;
+        case Op::Integerp: return fastPredicate<integerTest>;
+        case Op::Symbolp: return fastPredicate<symbolTest>;
+        case Op::OnePlus: return fastStep<1>;
+        case Op::OneMinus: return fastStep<-1>;
+        case Op::Minusp: return fastMinusp;
+        case Op::Cons: return fastCons;
+        case Op::Eq: return fastCompare<eqTruth>;
+        case Op::Eql: return fastCompare<eqlTruth>;
+        case Op::NumberEqual: return fastCompare<quickNumbersEqual>;
+        case Op::Plus: return fastFoldFrom<quickWa, 0>;
+        case Op::Times: return fastFoldFrom<Seki, 1>;
+        case Op::Minus: return fastFromFirstOf<quickSa>;
+        case Op::Divide: return fastFromFirstOf<Sho>;
+        case Op::If: return fastIf;
+        case Op::Cond: return fastCond;
+        case Op::Progn: return fastProgn;
+        case Op::Prog1: return fastProg1;
+        case Op::And: return fastAnd;
+        case Op::Or: return fastOr;
+        case Op::List: return fastList;
+        case Op::Setq: return fastSetq;
+        case Op::Go: return fastGo;
+        case Op::Return: return fastReturn;
+        case Op::Function: return fastFunction;
+        case Op::NativeCall: return fastNativeCall;
+        case Op::Other: break;
+    }
     return nullptr;
 }

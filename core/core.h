@@ -484,6 +484,8 @@ inline int32_t moveMark(int32_t mark, int32_t n) {
 }
 void SetKeyword();
 int CheckFunc(Cell* tail);
+bool eqCells(const Cell* a, const Cell* b);    // EQ of two values
+bool eqlCells(const Cell* a, const Cell* b);   // EQL of two values
 Cell* syntaxError();        // "エラー: 文法エラー", null
 Cell* grammarError();       // "エラー: 文法が違います。", null
 
@@ -643,6 +645,31 @@ Cell* OneMinus(Cell* argForm, Scope sc);
 Cell* minusp(Cell* value);
 Cell* numberEqual(Cell* form, Scope sc);   // (= a b), the form checked by the dispatcher
 Cell* numbersEqual(Cell* a, Cell* b);      // = of two values
+
+// The same operations with the case of two integers inline.
+inline int32_t wrap32(uint32_t v) { return static_cast<int32_t>(v); }
+inline Cell* quickWa(Cell* a, Cell* b) {
+    if (a->kind == 'i' && b->kind == 'i') {
+        return newIntCell(wrap32(static_cast<uint32_t>(intValue(a)) + static_cast<uint32_t>(intValue(b))));
+    }
+    return Wa(a, b);
+}
+inline Cell* quickSa(Cell* a, Cell* b) {
+    if (a->kind == 'i' && b->kind == 'i') {
+        return newIntCell(wrap32(static_cast<uint32_t>(intValue(a)) - static_cast<uint32_t>(intValue(b))));
+    }
+    return Sa(a, b);
+}
+inline Cell* quickNumbersEqual(Cell* a, Cell* b) {
+    if (a->kind == 'i' && b->kind == 'i') return intValue(a) == intValue(b) ? TCell : NILCell;
+    return numbersEqual(a, b);
+}
+inline Cell* quickStep(Cell* v, int32_t delta) {
+    if (v && v->kind == 'i') {
+        return newIntCell(wrap32(static_cast<uint32_t>(intValue(v)) + static_cast<uint32_t>(delta)));
+    }
+    return stepValue(v, delta);
+}
 
 // ---------------------------------------------------------------------------
 // LENGTH (length.cpp)

@@ -44,37 +44,6 @@ Cell* evalComputed(Cell* value, Scope sc) {
     return eval(value, sc);
 }
 
-bool eqValues(const Cell* a, const Cell* b) {
-    switch (a->kind) {
-        case 's':
-            return a == b;
-        case 'i':
-            return b->kind == 'i' && intValue(a) == intValue(b);
-        case 'l':
-        case 'a':
-            return a == b;
-        default:
-            return false;
-    }
-}
-
-bool eqlValues(const Cell* a, const Cell* b) {
-    if (a == b) return true;
-    if (a->kind != b->kind) return false;
-    switch (a->kind) {
-        case 'i':
-            return intValue(a) == intValue(b);
-        case 'n':
-            return floatValue(a) == floatValue(b);
-        case 'b':
-            return ratioNum(a) == ratioNum(b) && ratioDen(a) == ratioDen(b);
-        case 'm':
-            return a->car.byte == b->car.byte && a->cdr.byte == b->cdr.byte;
-        default:
-            return false;
-    }
-}
-
 // The lambda-head rewrite: ((LAMBDA ...) . args) becomes
 // (FUNCALL (FUNCTION (LAMBDA ...)) . args).
 Cell* lambdaHead(Cell* form, Scope sc) {
@@ -212,7 +181,7 @@ Cell* dispatch(Builtin id, Cell* form, Scope sc, bool& keepValues) {
             if (!a) return nullptr;
             Cell* b = evalProtected(arg2(tail), sc, a);
             if (!b) return nullptr;
-            return truth(id == B::Eq ? eqValues(a, b) : eqlValues(a, b));
+            return truth(id == B::Eq ? eqCells(a, b) : eqlCells(a, b));
         }
         case B::Progn:
             keepValues = true;
@@ -398,6 +367,37 @@ Cell* dispatch(Builtin id, Cell* form, Scope sc, bool& keepValues) {
 }
 
 }  // namespace
+
+bool eqCells(const Cell* a, const Cell* b) {
+    switch (a->kind) {
+        case 's':
+            return a == b;
+        case 'i':
+            return b->kind == 'i' && intValue(a) == intValue(b);
+        case 'l':
+        case 'a':
+            return a == b;
+        default:
+            return false;
+    }
+}
+
+bool eqlCells(const Cell* a, const Cell* b) {
+    if (a == b) return true;
+    if (a->kind != b->kind) return false;
+    switch (a->kind) {
+        case 'i':
+            return intValue(a) == intValue(b);
+        case 'n':
+            return floatValue(a) == floatValue(b);
+        case 'b':
+            return ratioNum(a) == ratioNum(b) && ratioDen(a) == ratioDen(b);
+        case 'm':
+            return a->car.byte == b->car.byte && a->cdr.byte == b->cdr.byte;
+        default:
+            return false;
+    }
+}
 
 Cell* syntaxError() {
     puts("エラー: 文法エラー");

@@ -5,6 +5,7 @@
 // Both tables are flat arrays that only grow.  A symbol finds its record in
 // O(1) through the symbol side tables; the index names the record whose
 // symbol field is that symbol, as a search from the start would.
+#include "core/code_prelude.h"
 #include "core/core.h"
 #include "core/globals.h"
 
@@ -64,6 +65,7 @@ void setGlobal(Cell* symbol, Cell* value) {
     Binding& b = sv[getSymVal2(symbol)];
     b.symbol = symbol;
     b.value = value;
+    noteGlobalChange(symbol);
 }
 
 Cell* setqForm(Cell* tail, Scope sc) {
@@ -121,6 +123,7 @@ Cell* defineVariable(Cell* tail, Scope sc, bool onlyIfUnbound) {
     clearValues(value);
     sv[i].symbol = name;
     sv[i].value = value;
+    noteGlobalChange(name);
     return name;
 }
 
@@ -133,6 +136,7 @@ Cell* defineFunction(Cell* tail, char flag) {
     if (!symbol) return nullptr;
     entry->value = cdr(tail);
     entry->flag = flag;
+    noteDefinition();
     return symbol;
 }
 
