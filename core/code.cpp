@@ -8,9 +8,11 @@
 #include "core/builtins.h"
 #include "core/code_nodes.h"
 #include "core/code_prelude.h"
+#include "core/frames.h"
 
 bool codeEnabled = true;
 uint32_t codeEpoch = 1;
+uint32_t codeGeneration;
 
 namespace {
 
@@ -24,7 +26,7 @@ constexpr size_t MAX_LIVE_CODES = 50'000;
 // Held through pointers that are never destroyed, so that the trees stay
 // reachable to the leak checker at exit.
 std::vector<Code*>& liveCodes = *new std::vector<Code*>;       // every tree not yet freed
-std::vector<Code*>& functionCodes = *new std::vector<Code*>;   // by function table entry
+Code* functionCodes[FUNCTION_TABLE_SIZE];   // by function table entry
 
 // Trees of lambda expressions and PROG bodies, by their root cell's offset.
 // A root seen once maps to SEEN_ONCE: it is decoded when it comes again, so
@@ -288,6 +290,8 @@ Node* Decoder::form(Cell* f) {
                 if (most >= 0 && n->info) {
                     n->op = Op::NativeCall;
                     n->most = most;
+                    n->entry = entry;
+                    n->native = nativeBody(entry);
                 }
             }
             break;
@@ -570,6 +574,7 @@ int bindDecoded(Binding* frame, const Params& p, Cell* argForms, Scope caller) {
     if (!frame || p.n == 0) return 1;
     if (p.rest == -2) return 0;
     for (int32_t i = 0; i < p.n; ++i) {
+        frame[i].flag = 0;
         frame[i].symbol = p.names[i];
         frame[i].value = p.names[i] ? NILCell : nullptr;
     }
@@ -579,21 +584,26 @@ int bindDecoded(Binding* frame, const Params& p, Cell* argForms, Scope caller) {
 }
 
 // The same with the decoded argument forms of a node, from kid `first` on,
-// when there is one for each parameter; otherwise from argForms.
+// when the node holds one for each parameter before a rest parameter, and
+// exactly one for each parameter without one; otherwise from argForms.
 int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, Cell* argForms,
              Scope caller) {
     if (!frame || p.n == 0) return 1;
-    if (p.rest != -1 || call->count - first != p.n || !call->info || call->epoch != codeEpoch) {
+    int32_t given = call->count - first;
+    int32_t fixed = p.rest >= 0 ? p.rest : p.n;
+    if (p.rest == -2 || given < fixed || (p.rest < 0 && (given != p.n || !call->info)) ||
+        call->epoch != codeEpoch) {
         return bindDecoded(frame, p, argForms, caller);
     }
     for (int32_t i = 0; i < p.n; ++i) {
+        frame[i].flag = 0;
         frame[i].symbol = p.names[i];
-        frame[i].value = NILCell;
+        frame[i].value = p.names[i] ? NILCell : nullptr;
     }
     // The plain evaluator meets a runaway recursion through calls with
     // arguments at an argument, deeper than the next call: so does this one,
     // whose argument is tested as if a call level deeper.
-    if (recursionTooDeepBy(CALL_LEVEL_BYTES)) {
+    if (given > 0 && recursionTooDeepBy(CALL_LEVEL_BYTES)) {
         guardFailure();
         return 0;
     }
@@ -601,18 +611,20 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
     // once an argument does not run simply: before that, nothing could be
     // collected while it would have been there.
     int32_t marker = -1;
-    for (int32_t i = 0; i < p.n; ++i) {
+    auto protectNow = [&](int32_t bound) {
+        if (marker >= 0) return;
+        marker = curCellStack;
+        IncCellStack(nullptr);
+        IncCellStack(argForms);
+        for (int32_t j = 0; j < bound; ++j) IncCellStack(frame[j].value);
+    };
+    for (int32_t i = 0; i < fixed; ++i) {
         const Node* k = call->kid[first + i];
         Cell* value;
         if (runsSimply(k)) {
             value = fastEval(k, caller);
         } else {
-            if (marker < 0) {
-                marker = curCellStack;
-                IncCellStack(nullptr);
-                IncCellStack(argForms);
-                for (int32_t j = 0; j < i; ++j) IncCellStack(frame[j].value);
-            }
+            protectNow(i);
             value = k->run(k, caller);
         }
         if (!value) {
@@ -626,12 +638,23 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
             int ok;
             {
                 Protect protect;
-                ok = bindArguments(frame, i + 1, p.n, -1, cdr(call->spine[first + i]), caller,
-                                   protect);
+                ok = bindArguments(frame, i + 1, p.rest >= 0 ? p.n - 1 : p.n, p.rest,
+                                   cdr(call->spine[first + i]), caller, protect);
             }
             curCellStack = marker;
             return ok;
         }
+    }
+    if (p.rest >= 0) {
+        // The rest parameter takes MakeRest of the forms left.
+        Cell* rest = fixed == 0 ? argForms : cdr(call->spine[first + fixed - 1]);
+        if (isCons(rest)) protectNow(fixed);
+        Cell* value = MakeRest(rest, caller);
+        if (!value) {
+            if (marker >= 0) curCellStack = marker;
+            return 0;
+        }
+        frame[fixed].value = value;
     }
     if (marker >= 0) curCellStack = marker;
     return 1;
@@ -640,27 +663,43 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
 // The rest of a function call once its frame is bound: the body, read from
 // the entry now, then the frame kept for a closure or released.
 Cell* runFunctionBody(Binding* entry, Code* code, Binding* frame, int32_t n) {
-    IncLocStack(frame, n);
+    pushLocFrame(frame, n);
     Cell* value = entry->value;
     Cell* result;
     Scope inner{frame, n, 0};
-    if (code->root == value && current(code) && code->body.count >= 0) {
+    if (code->root == value && code->epoch == codeEpoch && code->body.count >= 0) {
         Running running(code);
-        result = runSeq(code->body, cdr(value), inner);
+        const Seq& body = code->body;
+        if (body.count == 1) {
+            // tprogn over one form: its protection of the body cannot be
+            // seen while the form runs simply, and nothing is read after it.
+            const Node* form = body.kid[0];
+            if (runsSimply(form)) {
+                result = fastEval(form, inner);
+            } else {
+                int32_t marker = curCellStack;
+                IncCellStack(nullptr);
+                IncCellStack(cdr(value));
+                result = form->run(form, inner);
+                curCellStack = marker;
+            }
+        } else {
+            result = runSeq(body, cdr(value), inner);
+        }
     } else {
         result = tprogn(cdr(value), inner);
     }
-    PopLocStack();
+    popLocFrame(n);
     if (result && isClosure(result)) {
         IncStaticStack(frame, n);
     } else {
-        releaseFrame(frame);
+        dropFrame(frame);
     }
     return result;
 }
 
 Binding* callFrame(int32_t n) {
-    Binding* frame = newFrame(n);
+    Binding* frame = takeFrame(n);
     if (!frame) puts("エラー: ローカル変数領域の確保に失敗しました");
     return frame;
 }
@@ -732,6 +771,7 @@ Cell* callNative(Binding* entry, NativeBody body, Code* code, const Node* call, 
         Cell* result = body(local);
         if (result != DECLINED) return result;
     }
+    // The Lisp body, in a frame filled from the records bound.
     Binding* frame = callFrame(p.n);
     if (!frame) return nullptr;
     copyRecords(frame, local, p.n);
@@ -743,13 +783,14 @@ Cell* callNative(Binding* entry, NativeBody body, Code* code, const Node* call, 
 void initCode() { codeEnabled = getenv("TANPOPO_PLAIN") == nullptr; }
 
 Code* functionCode(Binding* entry) {
-    size_t index = static_cast<size_t>(entry - fv);
-    if (index >= functionCodes.size()) functionCodes.resize(index + 64, nullptr);
-    Code*& slot = functionCodes[index];
+    Code*& slot = functionCodes[entry - fv];
     CodeKind kind = entry->flag == 'm' ? CodeKind::Macro : CodeKind::Function;
-    if (slot && slot->root == entry->value && slot->kind == kind && current(slot)) return slot;
+    if (slot && slot->root == entry->value && slot->epoch == codeEpoch && slot->kind == kind) {
+        return slot;
+    }
     if (slot) slot->forgotten = true;
     slot = decodeDefinition(entry->value, kind == CodeKind::Macro);
+    if (kind == CodeKind::Function) slot->native = nativeBody(entry);
     return slot;
 }
 
@@ -769,7 +810,7 @@ Code* lambdaCode(Cell* f) {
 
 Cell* callFunction(Binding* entry, Cell* argForms, Scope caller) {
     Code* code = functionCode(entry);
-    if (NativeBody body = nativeBody(entry)) {
+    if (NativeBody body = code->native) {
         return callNative(entry, body, code, nullptr, argForms, caller);
     }
     int32_t n = code->params.n;
@@ -788,7 +829,7 @@ Cell* callFunction(Binding* entry, Cell* argForms, Scope caller) {
 
 Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller) {
     Code* code = functionCode(entry);
-    if (NativeBody body = nativeBody(entry)) {
+    if (NativeBody body = code->native) {
         return callNative(entry, body, code, call, cdr(call->form), caller);
     }
     int32_t n = code->params.n;
@@ -799,9 +840,99 @@ Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller) {
     }
     if (!bindKids(frame, code->params, call, 0, cdr(call->form), caller)) {
         puts("エラー: 引数の数が違います");
-        releaseFrame(frame);
+        dropFrame(frame);
         return nullptr;
     }
+    return runFunctionBody(entry, code, frame, n);
+}
+
+// The common call, everything in one place: as many argument forms as
+// parameters, no rest parameter, a body of forms.
+Cell* callNode(const Node* call, Scope caller) {
+    Binding* entry = call->entry;
+    if (!entry) {
+        entry = getFuncval2(call->aux);
+        if (!entry) {
+            if (recursionTooDeep()) return guardFailure();
+            puts("エラー: 未定義の関数またはマクロです");
+            return nullptr;
+        }
+        call->entry = entry;
+    }
+    Code* code = call->code;
+    if (entry->flag == 'f' &&
+        (!code || call->generation != codeGeneration || code->root != entry->value ||
+         code->epoch != codeEpoch || code->kind != CodeKind::Function)) {
+        code = functionCode(entry);
+        call->code = code;
+        call->generation = codeGeneration;
+    }
+    int32_t n = call->count;
+    if (entry->flag != 'f' || code->native || code->params.rest != -1 || n == 0 ||
+        code->params.n != n || !call->info || moved(call) || code->body.count < 0) {
+        if (recursionTooDeep()) return guardFailure();
+        if (entry->flag == 'm') return MacroExec(cdr(call->form), entry, caller);
+        return callFunctionWith(entry, call, caller);
+    }
+    // The plain evaluator meets a runaway recursion through calls with
+    // arguments at an argument, deeper than the next call: so does this one,
+    // whose argument is tested as if a call level deeper.
+    if (recursionTooDeepBy(CALL_LEVEL_BYTES)) {
+        guardFailure();
+        puts("エラー: 引数の数が違います");
+        return nullptr;
+    }
+    Binding* frame = callFrame(n);
+    if (!frame) return nullptr;
+    Cell** names = code->params.names;
+    Cell* argForms = cdr(call->form);
+    // The protection of the argument forms and the values so far is pushed
+    // once an argument does not run simply: before that, nothing could be
+    // collected while it would have been there.
+    int32_t marker = -1;
+    for (int32_t i = 0; i < n; ++i) {
+        const Node* k = call->kid[i];
+        Cell* value;
+        if (runsSimply(k)) {
+            value = fastEval(k, caller);
+        } else {
+            if (marker < 0) {
+                marker = curCellStack;
+                IncCellStack(nullptr);
+                IncCellStack(argForms);
+                for (int32_t j = 0; j < i; ++j) IncCellStack(frame[j].value);
+            }
+            value = k->run(k, caller);
+        }
+        if (!value) {
+            if (marker >= 0) curCellStack = marker;
+            puts("エラー: 引数の数が違います");
+            dropFrame(frame);
+            return nullptr;
+        }
+        frame[i].flag = 0;
+        frame[i].symbol = names[i];
+        frame[i].value = value;
+        if (marker < 0) continue;
+        IncCellStack(value);
+        if (moved(call)) {
+            // Records after i are bound as initTemploc binds them.
+            for (int32_t j = i + 1; j < n; ++j) frame[j] = Binding{0, names[j], NILCell};
+            int ok;
+            {
+                Protect protect;
+                ok = bindArguments(frame, i + 1, n, -1, cdr(call->spine[i]), caller, protect);
+            }
+            curCellStack = marker;
+            if (!ok) {
+                puts("エラー: 引数の数が違います");
+                dropFrame(frame);
+                return nullptr;
+            }
+            return runFunctionBody(entry, code, frame, n);
+        }
+    }
+    if (marker >= 0) curCellStack = marker;
     return runFunctionBody(entry, code, frame, n);
 }
 
@@ -810,6 +941,7 @@ Cell* callWithValues(Binding* entry, const Binding* values, int32_t n) {
     Binding* frame = callFrame(n);
     if (!frame) return nullptr;
     for (int32_t i = 0; i < n; ++i) {
+        frame[i].flag = 0;
         frame[i].symbol = code->params.names[i];
         frame[i].value = values[i].value;
     }
@@ -858,7 +990,7 @@ Cell* runProgLoop(Cell* body, Scope sc) {
 
 void sweepCode() {
     lambdaCodes.sweep();
-    for (size_t i = 0; i < functionCodes.size(); ++i) {
+    for (int32_t i = 0; i < curFv; ++i) {
         Code* c = functionCodes[i];
         if (c && (c->root != fv[i].value || !current(c))) {
             c->forgotten = true;
@@ -868,6 +1000,7 @@ void sweepCode() {
     size_t kept = 0;
     for (Code* c : liveCodes) {
         if ((c->forgotten || c->epoch != codeEpoch) && c->active == 0) {
+            ++codeGeneration;
             delete c;
         } else {
             liveCodes[kept++] = c;

@@ -10,6 +10,7 @@
 #include "core/code.h"
 
 struct Node;
+struct Code;
 using Run = Cell* (*)(const Node*, Scope);
 
 // Forms whose evaluation cannot start another evaluation.
@@ -78,7 +79,16 @@ struct Node {
     Seq* clauses;       // COND: the body of each clause
     Cell** names;       // LET, LET*, PROG: the variables
     ProgBody* prog;     // PROG: its body
+    // A call remembers what it found last: the entry, once the head names
+    // one (an entry never moves), and the code of its definition, valid
+    // while no collection has freed a tree since (codeGeneration).
+    mutable Binding* entry;
+    mutable Code* code;
+    mutable uint32_t generation;
+    Cell* (*native)(const Binding*);   // a call of a native function: its body
 };
+
+extern uint32_t codeGeneration;   // advanced whenever a tree is freed
 
 // Memory for one tree, freed with it.
 struct Arena {
@@ -124,6 +134,7 @@ struct Code {
     Params params{};          // functions, macros, lambda expressions
     Seq body{};               // functions, lambda expressions: the body
     Node* expander = nullptr; // macros: the first body form
+    Cell* (*native)(const Binding*) = nullptr;   // functions: the prelude's native body
     ProgBody* prog = nullptr; // PROG bodies
     Arena arena;
 };
@@ -242,6 +253,8 @@ Code* lambdaCode(Cell* f);
 Cell* callWithValues(Binding* entry, const Binding* values, int32_t n);
 // A user function's call with the decoded argument forms of a call node.
 Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller);
+// runCall once the collection test has passed.
+Cell* callNode(const Node* call, Scope caller);
 // The call of a lambda expression with the decoded argument forms of a node,
 // from kid `first` on; argForms is the list of those forms.
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller);

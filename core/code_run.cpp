@@ -167,15 +167,10 @@ Cell* runSeq(const Seq& s, Cell* forms, Scope sc) {
     return value;
 }
 
+// callNode tests the recursion guard.
 Cell* runCall(const Node* nd, Scope sc) {
-    ENTER_CALL(nd, sc);
-    Binding* entry = getFuncval2(nd->aux);
-    if (!entry) {
-        puts("エラー: 未定義の関数またはマクロです");
-        return nullptr;
-    }
-    if (entry->flag == 'm') return MacroExec(argsOf(nd), entry, sc);
-    return callFunctionWith(entry, nd, sc);
+    ENTER(nd, sc);
+    return callNode(nd, sc);
 }
 
 Cell* runCar(const Node* nd, Scope sc) {
@@ -268,7 +263,7 @@ Cell* runNumberEqual(const Node* nd, Scope sc) {
 
 Cell* runPlus(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    return single(foldKids(nd, 0, newIntCell(0), argsOf(nd), sc, Wa));
+    return single(foldKids(nd, 0, newIntCell(0), argsOf(nd), sc, quickWa));
 }
 
 Cell* runTimes(const Node* nd, Scope sc) {
@@ -278,7 +273,7 @@ Cell* runTimes(const Node* nd, Scope sc) {
 
 Cell* runMinus(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    return single(foldFromFirst(nd, sc, Sa));
+    return single(foldFromFirst(nd, sc, quickSa));
 }
 
 Cell* runDivide(const Node* nd, Scope sc) {
@@ -734,10 +729,12 @@ Cell* fastFromFirst(const Node* nd, Scope sc) {
 
 // A call of a native prelude function: its arguments, then its body; where
 // the body declines, the Lisp body in a frame of its own.
+// The entry and the body were found when the node was decoded, and they
+// stay the prelude's while the natives are intact.
 Cell* fastNativeCall(const Node* nd, Scope sc) {
-    Binding* entry = getFuncval2(nd->aux);
-    NativeBody body = nativeBody(entry);
-    Binding local[MAX_NATIVE_PARAMETERS] = {};
+    Binding* entry = nd->entry;
+    NativeBody body = nd->native;
+    Binding local[MAX_NATIVE_PARAMETERS];
     for (int32_t i = 0; i < nd->count; ++i) {
         Cell* value = fastKid(nd->kid[i], sc);
         if (!value) {

@@ -12,34 +12,18 @@
 #include <unordered_set>
 #endif
 
-#include "core/core.h"
+#include "core/frames.h"
+
+FrameHeader* freeLists[POOLED_MAX + 1];
 
 namespace {
 
-struct FrameHeader {
-    int32_t count;
-    int32_t pins;       // closure calls that will still write back into it
-    uint8_t captured;   // FUNCTION stored this frame in a closure
-    uint8_t released;   // its construct is done with it
-    uint8_t gcMark;     // reached from a marked closure in this collection
-    FrameHeader* next;  // free list, or captured list
-};
-static_assert(sizeof(FrameHeader) % alignof(Binding) == 0);
-
-#if defined(__SANITIZE_ADDRESS__) || defined(TANPOPO_FUZZ)
-constexpr int32_t POOLED_MAX = 0;   // let the sanitizer see every frame's lifetime
-#else
-constexpr int32_t POOLED_MAX = 16;
-#endif
-FrameHeader* freeLists[POOLED_MAX + 1];
 FrameHeader* capturedFrames;
 #ifdef TANPOPO_FUZZ
 std::unordered_set<FrameHeader*> liveFrames;   // every frame obtained and not freed
 #endif
 
-FrameHeader* header(const Binding* frame) {
-    return reinterpret_cast<FrameHeader*>(const_cast<Binding*>(frame)) - 1;
-}
+FrameHeader* header(const Binding* frame) { return frameHeader(frame); }
 Binding* records(FrameHeader* h) { return reinterpret_cast<Binding*>(h + 1); }
 
 void dispose(FrameHeader* h) {
