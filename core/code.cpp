@@ -183,7 +183,7 @@ void classify(Node* n) {
     if (most > MOST_SIMPLE) simple = Simple::Never;
     n->simple = simple;
     n->most = static_cast<int32_t>(most);
-    n->fast = fastRunOf(n->op);
+    n->fast = fastRunOf(n->op, n);
 }
 
 // ---------------------------------------------------------------------------
@@ -217,7 +217,7 @@ struct Decoder {
         n->aux = value;
         n->op = Op::Leaf;
         n->simple = Simple::Always;
-        n->fast = fastRunOf(Op::Leaf);
+        n->fast = fastRunOf(Op::Leaf, n);
         return n;
     }
 
@@ -292,6 +292,8 @@ Node* Decoder::form(Cell* f) {
                     n->most = most;
                     n->entry = entry;
                     n->native = nativeBody(entry);
+                    n->native1 = nativeValue1(entry);
+                    n->native2 = nativeValue2(entry);
                 }
             }
             break;

@@ -86,6 +86,8 @@ struct Node {
     mutable Code* code;
     mutable uint32_t generation;
     Cell* (*native)(const Binding*);   // a call of a native function: its body
+    Cell* (*native1)(Cell*);           // ... or its body of one or two values
+    Cell* (*native2)(Cell*, Cell*);
 };
 
 extern uint32_t codeGeneration;   // advanced whenever a tree is freed
@@ -190,7 +192,7 @@ inline Cell* fastEval(const Node* k, Scope sc) {
     CODE_STEP();
     return k->fast(k, sc);
 }
-Run fastRunOf(Op op);   // code_run.cpp
+Run fastRunOf(Op op, const Node* n);   // code_run.cpp
 
 // The evaluation of a kid: eval of its form.  A leaf counts as a simple
 // node that takes nothing.

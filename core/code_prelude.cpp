@@ -29,13 +29,15 @@ struct NativeEntry {
     Cell* (*expand)(Cell* rest) = nullptr;          // a macro of (&rest b)
     int32_t parameters = 0;                         // a function's
     int32_t most = -1;                              // what its body takes at most, or -1
+    NativeValue1 value1 = nullptr;                  // its body without the tests, if any
+    NativeValue2 value2 = nullptr;
 };
 std::vector<NativeEntry>& natives = *new std::vector<NativeEntry>;   // by entry index
 
 // The prelude's entries the natives stand on.
 Binding* zeropEntry;
 Binding* append1Entry;
-Cell* zeropValue;
+Cell* zeropPrelude;
 Cell* append1Value;
 
 // Constants the expansions share with the prelude's definitions.
@@ -89,54 +91,78 @@ inline bool zero(const Cell* d) {
 
 inline Cell* truth(bool b) { return b ? TCell : NILCell; }
 
+// The bodies of the comparisons, given their arguments' values.
+
 // (defun < (x y) (cond ((minusp (- x y)) t) (t nil)))
-Cell* less(const Binding* a) {
-    if (!room(3) || !truthIntact()) return DECLINED;
-    Cell* d = difference(a[0].value, a[1].value);
+Cell* lessValue(Cell* x, Cell* y) {
+    Cell* d = difference(x, y);
     if (!d) return nullptr;
     return truth(negative(d));
 }
 
 // (defun >= (x y) (cond ((minusp (- x y)) nil) (t t)))
-Cell* greaterEqual(const Binding* a) {
-    if (!room(3) || !truthIntact()) return DECLINED;
-    Cell* d = difference(a[0].value, a[1].value);
+Cell* greaterEqualValue(Cell* x, Cell* y) {
+    Cell* d = difference(x, y);
     if (!d) return nullptr;
     return truth(!negative(d));
 }
 
 // (defun > (x y) (cond ((minusp (- x y)) nil) ((zerop (- x y)) nil) (t t)))
-Cell* greater(const Binding* a) {
-    if (!room(6) || !truthIntact() || !prelude(zeropEntry, zeropValue)) return DECLINED;
-    Cell* d = difference(a[0].value, a[1].value);
+Cell* greaterValue(Cell* x, Cell* y) {
+    Cell* d = difference(x, y);
     if (!d) return nullptr;
     if (negative(d)) return NILCell;
-    d = difference(a[0].value, a[1].value);
+    d = difference(x, y);
     return truth(!zero(d));
 }
 
 // (defun <= (x y) (cond ((minusp (- x y)) t) ((zerop (- x y)) t) (t nil)))
-Cell* lessEqual(const Binding* a) {
-    if (!room(6) || !truthIntact() || !prelude(zeropEntry, zeropValue)) return DECLINED;
-    Cell* d = difference(a[0].value, a[1].value);
+Cell* lessEqualValue(Cell* x, Cell* y) {
+    Cell* d = difference(x, y);
     if (!d) return nullptr;
     if (negative(d)) return TCell;
-    d = difference(a[0].value, a[1].value);
+    d = difference(x, y);
     return truth(zero(d));
 }
 
 // (defun not (e) (cond ((null e) t) (t nil)))
-Cell* notFn(const Binding* a) {
-    if (!room(0) || !truthIntact()) return DECLINED;
-    return truth(a[0].value == NILCell);
-}
+Cell* notValue(Cell* e) { return truth(e == NILCell); }
 
 // (defun zerop (x) (cond ((= x 0) t) (t nil)))
-Cell* zeropFn(const Binding* a) {
-    if (!room(0) || !truthIntact()) return DECLINED;
-    Cell* x = a[0].value;
+Cell* zeropValue(Cell* x) {
     if (!isNumber(x)) return syntaxError();
     return truth(zero(x));
+}
+
+// The same as native bodies, after their tests.
+Cell* less(const Binding* a) {
+    if (!room(3) || !truthIntact()) return DECLINED;
+    return lessValue(a[0].value, a[1].value);
+}
+
+Cell* greaterEqual(const Binding* a) {
+    if (!room(3) || !truthIntact()) return DECLINED;
+    return greaterEqualValue(a[0].value, a[1].value);
+}
+
+Cell* greater(const Binding* a) {
+    if (!room(6) || !truthIntact() || !prelude(zeropEntry, zeropPrelude)) return DECLINED;
+    return greaterValue(a[0].value, a[1].value);
+}
+
+Cell* lessEqual(const Binding* a) {
+    if (!room(6) || !truthIntact() || !prelude(zeropEntry, zeropPrelude)) return DECLINED;
+    return lessEqualValue(a[0].value, a[1].value);
+}
+
+Cell* notFn(const Binding* a) {
+    if (!room(0) || !truthIntact()) return DECLINED;
+    return notValue(a[0].value);
+}
+
+Cell* zeropFn(const Binding* a) {
+    if (!room(0) || !truthIntact()) return DECLINED;
+    return zeropValue(a[0].value);
 }
 
 // (defun first (x) (car x)) and (defun rest (x) (cdr x))
@@ -429,13 +455,13 @@ Cell* nth(Cell* list, int index) {
 // its body takes at most, beyond the budget it asks for (room), or -1 when
 // that depends on its arguments.
 void setNative(Binding* entry, Cell* (*body)(const Binding*), Cell* (*expand)(Cell*),
-               int32_t most = -1) {
+               int32_t most = -1, NativeValue1 value1 = nullptr, NativeValue2 value2 = nullptr) {
     if (!entry) return;
     int32_t parameters = tlength(car(entry->value));
     if (body && parameters > MAX_NATIVE_PARAMETERS) return;
     size_t index = static_cast<size_t>(entry - fv);
     if (index >= natives.size()) natives.resize(index + 1);
-    natives[index] = {entry->value, body, expand, parameters, most};
+    natives[index] = {entry->value, body, expand, parameters, most, value1, value2};
 }
 
 }  // namespace
@@ -447,17 +473,17 @@ void initNatives() {
     APPEND1_ = getStringCell("APPEND1");
     APPEND_ = getStringCell("APPEND");
     zeropEntry = entryOf("ZEROP");
-    zeropValue = zeropEntry ? zeropEntry->value : nullptr;
+    zeropPrelude = zeropEntry ? zeropEntry->value : nullptr;
     append1Entry = entryOf("APPEND1");
     append1Value = append1Entry ? append1Entry->value : nullptr;
 
     // room(n) asks for a budget above n + 2.
-    setNative(entryOf("<"), less, nullptr, 5);
-    setNative(entryOf(">"), greater, nullptr, 8);
-    setNative(entryOf("<="), lessEqual, nullptr, 8);
-    setNative(entryOf(">="), greaterEqual, nullptr, 5);
-    setNative(entryOf("NOT"), notFn, nullptr, 2);
-    setNative(zeropEntry, zeropFn, nullptr, 2);
+    setNative(entryOf("<"), less, nullptr, 5, nullptr, lessValue);
+    setNative(entryOf(">"), greater, nullptr, 8, nullptr, greaterValue);
+    setNative(entryOf("<="), lessEqual, nullptr, 8, nullptr, lessEqualValue);
+    setNative(entryOf(">="), greaterEqual, nullptr, 5, nullptr, greaterEqualValue);
+    setNative(entryOf("NOT"), notFn, nullptr, 2, notValue);
+    setNative(zeropEntry, zeropFn, nullptr, 2, zeropValue);
     setNative(entryOf("FIRST"), firstFn, nullptr, 2);
     setNative(entryOf("REST"), restFn, nullptr, 2);
     setNative(entryOf("CHAR="), charEqualFn, nullptr, 2);
@@ -521,6 +547,18 @@ NativeBody nativeBody(const Binding* entry) {
     if (index >= natives.size()) return nullptr;
     const NativeEntry& n = natives[index];
     return n.value == entry->value ? n.body : nullptr;
+}
+
+NativeValue1 nativeValue1(const Binding* entry) {
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index >= natives.size() || natives[index].value != entry->value) return nullptr;
+    return natives[index].value1;
+}
+
+NativeValue2 nativeValue2(const Binding* entry) {
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index >= natives.size() || natives[index].value != entry->value) return nullptr;
+    return natives[index].value2;
 }
 
 NativeExpander nativeExpander(const Binding* entry) {

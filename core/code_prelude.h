@@ -22,6 +22,13 @@ int32_t nativeMostTaken(const Binding* entry, int32_t parameters);
 extern bool nativesIntact;
 void noteDefinition();                  // a DEFUN or DEFMACRO was made
 void noteGlobalChange(const Cell* symbol);   // a global variable was set
+// The native bodies of one and two parameters without the tests that the
+// code cache's simple way makes needless (the budget, T and NIL, the natives
+// they stand on); null where there is none.
+using NativeValue1 = Cell* (*)(Cell*);
+using NativeValue2 = Cell* (*)(Cell*, Cell*);
+NativeValue1 nativeValue1(const Binding* entry);
+NativeValue2 nativeValue2(const Binding* entry);
 // The native expander of a macro entry of the prelude, or null.  It takes
 // the value of the macro's &rest parameter.
 using NativeExpander = Cell* (*)(Cell* rest);

@@ -905,7 +905,27 @@ Cell* fastFunction(const Node* k, Scope sc) { return single(function(k->aux, sc)
 
 }  // namespace
 
-Run fastRunOf(Op op) {
+// The natives of one and two values: their arguments, then their bodies.
+Cell* fastNative1(const Node* nd, Scope sc) {
+    Cell* x = fastKid(nd->kid[0], sc);
+    if (!x) {
+        puts("エラー: 引数の数が違います");
+        return nullptr;
+    }
+    return nd->native1(x);
+}
+
+Cell* fastNative2(const Node* nd, Scope sc) {
+    Cell* x = fastKid(nd->kid[0], sc);
+    Cell* y = x ? fastKid(nd->kid[1], sc) : nullptr;
+    if (!y) {
+        puts("エラー: 引数の数が違います");
+        return nullptr;
+    }
+    return nd->native2(x, y);
+}
+
+Run fastRunOf(Op op, const Node* n) {
     switch (op) {
         case Op::Leaf: return fastLeaf;
         case Op::Car: return fastCarCdr<true>;
@@ -938,7 +958,10 @@ Run fastRunOf(Op op) {
         case Op::Go: return fastGo;
         case Op::Return: return fastReturn;
         case Op::Function: return fastFunction;
-        case Op::NativeCall: return fastNativeCall;
+        case Op::NativeCall:
+            if (n->native1 && n->count == 1) return fastNative1;
+            if (n->native2 && n->count == 2) return fastNative2;
+            return fastNativeCall;
         case Op::Other: break;
     }
     return nullptr;

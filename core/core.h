@@ -372,11 +372,32 @@ void Disable(Cell* c);
 // Pushes a marker and the given cells; pops the frame when it goes out of
 // scope, on every exit path.
 // Frames nest strictly, so popping one is setting the top back to its marker.
+// Where the stack has room for the whole frame it goes on at once.
 struct Protect {
     int32_t marker;
     Protect() : marker(curCellStack) { IncCellStack(nullptr); }
-    explicit Protect(Cell* a) : Protect() { IncCellStack(a); }
-    Protect(Cell* a, Cell* b) : Protect() { IncCellStack(a); IncCellStack(b); }
+    explicit Protect(Cell* a) : marker(curCellStack) {
+        if (marker + 2 >= CELL_STACK_SIZE - 1) {
+            IncCellStack(nullptr);
+            IncCellStack(a);
+            return;
+        }
+        CellStack[marker] = nullptr;
+        CellStack[marker + 1] = a;
+        curCellStack = marker + 2;
+    }
+    Protect(Cell* a, Cell* b) : marker(curCellStack) {
+        if (marker + 3 >= CELL_STACK_SIZE - 1) {
+            IncCellStack(nullptr);
+            IncCellStack(a);
+            IncCellStack(b);
+            return;
+        }
+        CellStack[marker] = nullptr;
+        CellStack[marker + 1] = a;
+        CellStack[marker + 2] = b;
+        curCellStack = marker + 3;
+    }
     Protect(Cell* a, Cell* b, Cell* c) : Protect() {
         IncCellStack(a); IncCellStack(b); IncCellStack(c);
     }
