@@ -121,26 +121,42 @@ constexpr int32_t MOST_SIMPLE = 1'000;
 // What an operation takes at most: a ratio's cell and its two integer slots.
 constexpr int32_t MOST_PER_OPERATION = 3;
 
-Op opOf(Run run) {
-    struct Pair {
-        Run run;
-        Op op;
-    };
-    static const Pair pairs[] = {
-        {runCar, Op::Car}, {runCdr, Op::Cdr}, {runAtom, Op::Atom}, {runConsp, Op::Consp},
-        {runNull, Op::Null}, {runNumberp, Op::Numberp}, {runIntegerp, Op::Integerp},
-        {runSymbolp, Op::Symbolp}, {runOnePlus, Op::OnePlus}, {runOneMinus, Op::OneMinus},
-        {runMinusp, Op::Minusp}, {runCons, Op::Cons}, {runEq, Op::Eq}, {runEql, Op::Eql},
-        {runNumberEqual, Op::NumberEqual}, {runPlus, Op::Plus}, {runTimes, Op::Times},
-        {runMinus, Op::Minus}, {runDivide, Op::Divide}, {runIf, Op::If}, {runCond, Op::Cond},
-        {runProgn, Op::Progn}, {runProg1, Op::Prog1}, {runAnd, Op::And}, {runOr, Op::Or},
-        {runList, Op::List}, {runSetq, Op::Setq}, {runGo, Op::Go}, {runReturn, Op::Return},
-        {runFunction, Op::Function},
-    };
-    for (const Pair& p : pairs) {
-        if (p.run == run) return p.op;
+// The op of a node decoded from a built-in's form.
+Op opOf(Builtin id) {
+    using B = Builtin;
+    switch (id) {
+        case B::Car: return Op::Car;
+        case B::Cdr: return Op::Cdr;
+        case B::Atom: return Op::Atom;
+        case B::Consp: return Op::Consp;
+        case B::Null: return Op::Null;
+        case B::Numberp: return Op::Numberp;
+        case B::Integerp: return Op::Integerp;
+        case B::Symbolp: return Op::Symbolp;
+        case B::OnePlus: return Op::OnePlus;
+        case B::OneMinus: return Op::OneMinus;
+        case B::Minusp: return Op::Minusp;
+        case B::Cons: return Op::Cons;
+        case B::Eq: return Op::Eq;
+        case B::Eql: return Op::Eql;
+        case B::NumberEqual: return Op::NumberEqual;
+        case B::Plus: return Op::Plus;
+        case B::Times: return Op::Times;
+        case B::Minus: return Op::Minus;
+        case B::Divide: return Op::Divide;
+        case B::If: return Op::If;
+        case B::Cond: return Op::Cond;
+        case B::Progn: return Op::Progn;
+        case B::Prog1: return Op::Prog1;
+        case B::And: return Op::And;
+        case B::Or: return Op::Or;
+        case B::List: return Op::List;
+        case B::Setq: return Op::Setq;
+        case B::Go: return Op::Go;
+        case B::Return: return Op::Return;
+        case B::Function: return Op::Function;
+        default: return Op::Other;
     }
-    return Op::Other;
 }
 
 // Whether a node is simple, and what it takes at most; its kids are
@@ -151,7 +167,6 @@ void classify(Node* n) {
         n->simple = Simple::Always;
         return;
     }
-    if (n->op == Op::Other) n->op = opOf(n->run);
     if (n->op == Op::Other) return;
     Simple simple = n->op == Op::NativeCall ? Simple::WhileNatives : Simple::Always;
     int64_t most = n->most;
@@ -362,6 +377,7 @@ Node* Decoder::form(Cell* f) {
     }
     --depth;
     if (!n) return plain(f);
+    if (n->op == Op::Other && n->run != runPlain) n->op = opOf(static_cast<B>(symbolBuiltin(head)));
     classify(n);
     return n;
 }
@@ -672,7 +688,9 @@ Cell* runFunctionBody(Binding* entry, Code* code, Binding* frame, int32_t n) {
     if (code->root == value && code->epoch == codeEpoch && code->body.count >= 0) {
         Running running(code);
         const Seq& body = code->body;
-        if (body.count == 1) {
+        if (code->frameNative && (result = code->frameNative(frame, n)) != DECLINED) {
+            // done natively, in the frame
+        } else if (body.count == 1) {
             // tprogn over one form: its protection of the body cannot be
             // seen while the form runs simply, and nothing is read after it.
             const Node* form = body.kid[0];
@@ -726,31 +744,37 @@ Cell* callLambdaCode(Cell* f, Code* code, const Node* call, int32_t first, Cell*
                       : bindDecoded(frame, p, argForms, sc);
         if (!ok) {
             puts("エラー: 引数が多すぎます");
-            releaseFrame(frame);
+            dropFrame(frame);
             return nullptr;
         }
     }
     copyRecords(frame + n, captured, m);
     pinFrame(captured);
-    IncLocStack(frame, count);
+    pushLocFrame(frame, count);
     Cell* result;
     {
         Protect protect(f);
         Scope inner{frame, count, moveMark(sc.mark, count)};
         if (current(code) && code->body.count >= 0) {
             Running running(code);
-            result = runSeq(code->body, cdr(cdr(f)), inner);
+            const Seq& body = code->body;
+            if (body.count == 1 && runsSimply(body.kid[0])) {
+                // tprogn's protection of the body cannot be seen.
+                result = fastEval(body.kid[0], inner);
+            } else {
+                result = runSeq(body, cdr(cdr(f)), inner);
+            }
         } else {
             result = tprogn(cdr(cdr(f)), inner);
         }
     }
-    PopLocStack();
+    popLocFrame(count);
     SetOrgLoc(captured, m, frame, n, count);
     unpinFrame(captured);
     if (result && isClosure(result)) {
         IncStaticStack(frame, count);
     } else {
-        releaseFrame(frame);
+        dropFrame(frame);
     }
     return result;
 }
@@ -792,7 +816,10 @@ Code* functionCode(Binding* entry) {
     }
     if (slot) slot->forgotten = true;
     slot = decodeDefinition(entry->value, kind == CodeKind::Macro);
-    if (kind == CodeKind::Function) slot->native = nativeBody(entry);
+    if (kind == CodeKind::Function) {
+        slot->native = nativeBody(entry);
+        slot->frameNative = nativeFrameBody(entry);
+    }
     return slot;
 }
 
@@ -959,7 +986,13 @@ Cell* callClosure(Cell* f, Cell* argForms, Scope caller) {
 
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller) {
     if (!isCons(cdr(f))) return syntaxError();
-    Code* code = lambdaCode(f);
+    // The node remembers the last closure it called.
+    Code* code = call->code;
+    if (!code || call->generation != codeGeneration || code->root != f || !current(code)) {
+        code = lambdaCode(f);
+        call->code = code;
+        call->generation = codeGeneration;
+    }
     if (!code) return callLambdaPlain(f, argForms, caller);
     return callLambdaCode(f, code, call, first, argForms, caller);
 }

@@ -137,6 +137,7 @@ struct Code {
     Seq body{};               // functions, lambda expressions: the body
     Node* expander = nullptr; // macros: the first body form
     Cell* (*native)(const Binding*) = nullptr;   // functions: the prelude's native body
+    Cell* (*frameNative)(Binding*, int32_t) = nullptr;   // ... or one that runs in the frame
     ProgBody* prog = nullptr; // PROG bodies
     Arena arena;
 };

@@ -18,6 +18,7 @@
 #include "array/array.h"
 #include "core/code_nodes.h"
 #include "core/code_prelude.h"
+#include "core/frames.h"
 
 Cell* const DECLINED = reinterpret_cast<Cell*>(uintptr_t{1});
 
@@ -27,6 +28,7 @@ struct NativeEntry {
     Cell* value = nullptr;                          // the prelude's definition
     Cell* (*body)(const Binding* args) = nullptr;   // a function
     Cell* (*expand)(Cell* rest) = nullptr;          // a macro of (&rest b)
+    NativeFrameBody inFrame = nullptr;              // a function's body in its frame
     int32_t parameters = 0;                         // a function's
     int32_t most = -1;                              // what its body takes at most, or -1
     NativeValue1 value1 = nullptr;                  // its body without the tests, if any
@@ -260,6 +262,92 @@ Cell* equalFn(const Binding* a) {
     }
 }
 
+// (defun mapcar (func a &rest b) (cond ((atom a) nil) ((and (not (atom b))
+// (atom (car b))) nil) ((atom b) (cons (funcall func (car a)) (mapcar func
+// (cdr a)))) (t ...))), over one list.  Level k of the Lisp recursion holds
+// in its frame func, the k-th tail a_k of the list and b = NIL, and in its
+// CONS the cell c_k it takes before calling func.  The native walk keeps
+// the same values alive: one frame, whose a moves along the list, and a_k
+// and c_k pushed on the cell stack.  Between two calls of func the Lisp
+// levels take c_k (and a cell for the form when func is a symbol) and make
+// collection tests only: while the budget covers those, none of them can
+// collect.  Where it does not, or where the frame has been captured by a
+// closure, the walk hands the rest of the list to the Lisp recursion, by
+// evaluating its call (mapcar func (cdr a)) in the frame; the cells taken so
+// far are then linked in front of what it yields.
+Cell* mapcarArgs;        // ((CAR A)) of (funcall func (car a))
+Cell* mapcarRecursion;   // (MAPCAR FUNC (CDR A))
+Binding* notEntry;
+Cell* notPrelude;
+
+Cell* mapcarInFrame(Binding* frame, int32_t n) {
+    // Between two calls of func: the cell of CONS and that of the form.
+    constexpr int32_t BETWEEN_CALLS = 2;
+    if (n != 4 || frame[2].value != NILCell || !room(BETWEEN_CALLS) || !truthIntact() ||
+        !prelude(notEntry, notPrelude)) {
+        return DECLINED;
+    }
+    Scope sc{frame, n, 0};
+    int32_t marker = curCellStack;
+    IncCellStack(nullptr);
+    std::vector<Cell*> cells;
+    Cell* rest = NILCell;   // what ends the list
+    bool failed = false;
+    // The variables are read from the frame at each level, as the Lisp body
+    // reads them: a macro called as func could have set them.
+    while (isCons(frame[1].value)) {
+        Cell* func = frame[0].value;
+        if (recursionTooDeep()) {
+            guardFailure();
+            failed = true;
+            break;
+        }
+        Cell* c = takeCell();
+        IncCellStack(c);
+        cells.push_back(c);
+        Cell* value;
+        if (isSymbol(func)) {
+            Cell* form = cons(func, mapcarArgs);
+            Protect protect(form);
+            value = eval(form, sc);
+        } else if (isCons(func) && car(func) == LAMBDA) {
+            value = callClosure(func, mapcarArgs, sc);
+        } else {
+            puts("エラー: FUNCALLの呼び出し方が間違っています");
+            value = nullptr;
+        }
+        if (!value) {
+            failed = true;
+            break;
+        }
+        c->car.cell = value;
+        if (frameHeader(frame)->captured || !room(BETWEEN_CALLS)) {
+            // The rest by the Lisp recursion, from this level's frame.
+            rest = eval(mapcarRecursion, sc);
+            if (!rest) failed = true;
+            break;
+        }
+        Cell* a = frame[1].value;
+        IncCellStack(a);
+        if (!isCons(a)) {
+            // A macro set it: (cdr a) fails as the Lisp body's does.
+            rest = eval(mapcarRecursion, sc);
+            if (!rest) failed = true;
+            break;
+        }
+        a = cdr(a);
+        clearValues(a);
+        frame[1].value = a;
+    }
+    curCellStack = marker;
+    if (failed) return nullptr;
+    for (size_t i = cells.size(); i-- > 0;) {
+        cells[i]->cdr.cell = rest;
+        rest = cells[i];
+    }
+    return rest;
+}
+
 // ---------------------------------------------------------------------------
 // Macros
 // ---------------------------------------------------------------------------
@@ -461,7 +549,15 @@ void setNative(Binding* entry, Cell* (*body)(const Binding*), Cell* (*expand)(Ce
     if (body && parameters > MAX_NATIVE_PARAMETERS) return;
     size_t index = static_cast<size_t>(entry - fv);
     if (index >= natives.size()) natives.resize(index + 1);
-    natives[index] = {entry->value, body, expand, parameters, most, value1, value2};
+    NativeEntry& n = natives[index];
+    n = NativeEntry{};
+    n.value = entry->value;
+    n.body = body;
+    n.expand = expand;
+    n.parameters = parameters;
+    n.most = most;
+    n.value1 = value1;
+    n.value2 = value2;
 }
 
 }  // namespace
@@ -517,6 +613,21 @@ void initNatives() {
         goLabelDolist = listForm ? nth(nth(listForm, 2), 1) : nullptr;
         if (setqListCdr && goLabelDolist) setNative(dolist, nullptr, dolistExpand);
     }
+    notEntry = entryOf("NOT");
+    notPrelude = notEntry ? notEntry->value : nullptr;
+    if (Binding* mapcar = entryOf("MAPCAR")) {
+        // ((FUNC A &REST B) (COND c1 c2 ((ATOM B) (CONS (FUNCALL FUNC (CAR A))
+        // (MAPCAR FUNC (CDR A)))) c4))
+        Cell* clause = nth(cdr(nth(cdr(mapcar->value), 0)), 2);
+        Cell* consForm = clause ? nth(clause, 1) : nullptr;
+        Cell* funcallForm = consForm ? nth(consForm, 1) : nullptr;
+        mapcarRecursion = consForm ? nth(consForm, 2) : nullptr;
+        mapcarArgs = funcallForm && isCons(cdr(funcallForm)) ? cdr(cdr(funcallForm)) : nullptr;
+        if (mapcarArgs && mapcarRecursion && tlength(car(mapcar->value)) == 4) {
+            setNative(mapcar, nullptr, nullptr);
+            natives[static_cast<size_t>(mapcar - fv)].inFrame = mapcarInFrame;
+        }
+    }
     noteDefinition();
 }
 
@@ -547,6 +658,12 @@ NativeBody nativeBody(const Binding* entry) {
     if (index >= natives.size()) return nullptr;
     const NativeEntry& n = natives[index];
     return n.value == entry->value ? n.body : nullptr;
+}
+
+NativeFrameBody nativeFrameBody(const Binding* entry) {
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index >= natives.size() || natives[index].value != entry->value) return nullptr;
+    return natives[index].inFrame;
 }
 
 NativeValue1 nativeValue1(const Binding* entry) {

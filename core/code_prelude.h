@@ -29,6 +29,10 @@ using NativeValue1 = Cell* (*)(Cell*);
 using NativeValue2 = Cell* (*)(Cell*, Cell*);
 NativeValue1 nativeValue1(const Binding* entry);
 NativeValue2 nativeValue2(const Binding* entry);
+// The native body of a function entry that runs in the call's frame, on the
+// local stack, in place of the Lisp body; it may decline.  Null for none.
+using NativeFrameBody = Cell* (*)(Binding* frame, int32_t n);
+NativeFrameBody nativeFrameBody(const Binding* entry);
 // The native expander of a macro entry of the prelude, or null.  It takes
 // the value of the macro's &rest parameter.
 using NativeExpander = Cell* (*)(Cell* rest);

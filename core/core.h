@@ -18,9 +18,9 @@
 #ifdef TANPOPO_SMALL_AREAS
 // A testing build: collections come every few thousand allocations, so that a
 // difference in what a step allocates or keeps shows at once.
-constexpr int32_t CELL_AREA_SIZE = 40'000;
-constexpr int32_t NUMBER_AREA_SIZE = 20'000;  // float slots
-constexpr int32_t INT_AREA_SIZE = 20'000;
+constexpr int32_t CELL_AREA_SIZE = TANPOPO_SMALL_AREAS;
+constexpr int32_t NUMBER_AREA_SIZE = TANPOPO_SMALL_AREAS / 2;  // float slots
+constexpr int32_t INT_AREA_SIZE = TANPOPO_SMALL_AREAS / 2;
 #else
 constexpr int32_t CELL_AREA_SIZE = 3'200'000;
 constexpr int32_t NUMBER_AREA_SIZE = 1'600'000;  // float slots

@@ -97,7 +97,9 @@ ProgStatus progBody2(Cell* statements, Scope sc) {
 }
 
 // The loop of a PROG body, entered with or without a pending GO.  Once its
-// statements have jumped twice, the code cache takes the loop over.
+// statements have jumped PLAIN_JUMPS times, the code cache takes the loop
+// over: a short loop is not worth decoding.
+constexpr int32_t PLAIN_JUMPS = 2;
 Cell* progLoop(Cell* body, Scope sc, bool mayHandOff) {
     int32_t jumps = 0;
     for (;;) {
@@ -117,7 +119,7 @@ Cell* progLoop(Cell* body, Scope sc, bool mayHandOff) {
         }
         if (status == Failed) return nullptr;
         if (status != GoPending) return ReturnValue;
-        if (mayHandOff && codeEnabled && ++jumps >= 2) return runProgLoop(body, sc);
+        if (mayHandOff && codeEnabled && ++jumps >= PLAIN_JUMPS) return runProgLoop(body, sc);
     }
 }
 
