@@ -206,9 +206,33 @@ void classify(Node* n) {
 // ---------------------------------------------------------------------------
 
 struct Decoder {
+    explicit Decoder(Code& c) : code(c) {}
     Code& code;
     int32_t depth = 0;
     int32_t nodes = 0;
+    // The records of the frame the forms being decoded run in, as far as
+    // they are known, and whether there are none beyond them: a variable is
+    // given the record a lookup from record 0 finds (frames are built by the
+    // constructs themselves, so this is what every run finds while the
+    // scope mark is 1 or less).
+    std::vector<Cell*> layout;
+    bool complete = false;
+
+    int32_t resolve(const Cell* symbol) const {
+        for (size_t i = 0; i < layout.size(); ++i) {
+            if (layout[i] == symbol) return static_cast<int32_t>(i);
+        }
+        return complete ? SLOT_GLOBAL : SLOT_UNKNOWN;
+    }
+    // The layout with new records in front, for the extent of a construct.
+    struct Nested {
+        Decoder& d;
+        size_t added;
+        Nested(Decoder& decoder, Cell* const* names, int32_t n) : d(decoder), added(n) {
+            d.layout.insert(d.layout.begin(), names, names + n);
+        }
+        ~Nested() { d.layout.erase(d.layout.begin(), d.layout.begin() + static_cast<long>(added)); }
+    };
 
     Node* newNode(Run run, Cell* form, int32_t count) {
         ++nodes;
@@ -230,6 +254,7 @@ struct Decoder {
         Node* n = newNode(runLeaf, form, 0);
         n->leaf = kind;
         n->aux = value;
+        if (kind == Leaf::Var) n->slot = resolve(value);
         n->op = Op::Leaf;
         n->simple = Simple::Always;
         n->fast = fastRunOf(Op::Leaf, n);
@@ -354,6 +379,7 @@ Node* Decoder::form(Cell* f) {
                 flag(tail);
                 n = newNode(runSetq, f, 1);
                 n->aux = car(tail);
+                n->slot = resolve(car(tail));
                 fill(n->kid, n->spine, cdr(tail), 1);
 
             }
@@ -431,18 +457,28 @@ Node* Decoder::let(Cell* f, bool star) {
     Node* node = newNode(star ? runLetStar : runLet, f, n);
     node->names = code.arena.array<Cell*>(n);
     b = bindings;
+    for (int32_t i = 0; i < n; ++i, b = cdr(b)) node->names[i] = car(car(b));
+    // LET's init forms run in the enclosing frame; LET*'s in the new one,
+    // where the records of the bindings not made yet bind nothing.
+    std::vector<Cell*> pending(n > 0 ? static_cast<size_t>(n) : 0, nullptr);
+    b = bindings;
     for (int32_t i = 0; i < n; ++i, b = cdr(b)) {
         flag(b);
         Cell* binding = car(b);
         flag(binding);
-        node->names[i] = car(binding);
         node->spine[i] = b;
         if (isCons(cdr(binding))) {
             flag(cdr(binding));
-            node->kid[i] = form(car(cdr(binding)));
+            if (star) {
+                Nested inner(*this, pending.data(), n);
+                node->kid[i] = form(car(cdr(binding)));
+            } else {
+                node->kid[i] = form(car(cdr(binding)));
+            }
         }
+        if (star) pending[static_cast<size_t>(i)] = node->names[i];
     }
-
+    Nested inner(*this, node->names, n);
     node->body = seq(cdr(tail), bodyLength);
     return node;
 }
@@ -458,17 +494,21 @@ Node* Decoder::progForm(Cell* f) {
     for (int32_t i = 0; i < n; ++i, v = cdr(v)) {
         if (!isSymbol(car(v))) return nullptr;
     }
-    ProgBody* body = progBody(cdr(tail));
+    Cell** names = code.arena.array<Cell*>(n);
+    v = variables;
+    for (int32_t i = 0; i < n; ++i, v = cdr(v)) names[i] = car(v);
+    ProgBody* body;
+    {
+        Nested inner(*this, names, n);
+        body = progBody(cdr(tail));
+    }
     if (!body) return nullptr;
     body->epoch = code.epoch;
     flag(tail);
     Node* node = newNode(runProg, f, 0);
-    node->names = code.arena.array<Cell*>(n);
+    node->names = names;
     v = variables;
-    for (int32_t i = 0; i < n; ++i, v = cdr(v)) {
-        flag(v);
-        node->names[i] = car(v);
-    }
+    for (int32_t i = 0; i < n; ++i, v = cdr(v)) flag(v);
     node->info = n;
     node->prog = body;
     return node;
@@ -555,6 +595,12 @@ Code* decodeDefinition(Cell* value, bool macro) {
     Code* code = newCode(macro ? CodeKind::Macro : CodeKind::Function, value);
     Decoder d{*code};
     code->params = d.params(car(value), macro);
+    // A function's frame holds its parameters alone; a macro's, copies of
+    // the caller's records behind them.
+    if (code->params.rest != -2) {
+        d.layout.assign(code->params.names, code->params.names + code->params.n);
+        d.complete = !macro;
+    }
     Cell* body = cdr(value);
     int32_t length = listLength(body);
     if (macro) {
@@ -576,6 +622,8 @@ Code* decodeLambda(Cell* f) {
     Decoder d{*code};
     flag(cdr(f));
     code->params = d.params(car(cdr(f)), false);
+    // The parameters, then copies of the captured frame's records.
+    if (code->params.rest != -2) d.layout.assign(code->params.names, code->params.names + code->params.n);
     Cell* body = cdr(cdr(f));
     int32_t length = listLength(body);
     if (length >= 0) {
@@ -1017,6 +1065,9 @@ Cell* runProgLoop(Cell* body, Scope sc) {
     code.root = body;
     code.epoch = codeEpoch;
     Decoder d{code};
+    // The frame this loop runs in is at hand.
+    for (int32_t i = 0; i < sc.size; ++i) d.layout.push_back(sc.frame[i].symbol);
+    d.complete = true;
     code.prog = d.progBody(body);
     if (!code.prog) return progLoop(body, sc, false);
     code.prog->epoch = code.epoch;

@@ -88,7 +88,15 @@ struct Node {
     Cell* (*native)(const Binding*);   // a call of a native function: its body
     Cell* (*native1)(Cell*);           // ... or its body of one or two values
     Cell* (*native2)(Cell*, Cell*);
+    // A variable (a leaf, or the one SETQ sets): the record of the frame
+    // that binds it, found when the tree was decoded (below).
+    int32_t slot;
 };
+
+// Where a variable is, as decoding found it for a lookup from record 0: the
+// index of the record that binds it, or one of these.
+constexpr int32_t SLOT_UNKNOWN = -2;   // the frame is not known that far
+constexpr int32_t SLOT_GLOBAL = -1;    // no record of the frame binds it
 
 extern uint32_t codeGeneration;   // advanced whenever a tree is freed
 
@@ -163,6 +171,28 @@ inline bool moved(const Node* n) { return n->epoch != codeEpoch; }
 
 // What a variable evaluates to, null after the message (code_run.cpp).
 Cell* variableValue(Cell* symbol, Scope sc);
+// The same for a variable no record of the frame binds.
+inline Cell* globalValue(Cell* symbol) {
+    int32_t g = symbolGlobalIndex(symbol);
+    if (g >= 0) return sv[g].value;
+    puts("エラー: その変数には代入されていません");
+    return nullptr;
+}
+// SETQ of a variable: into the record that binds it, else the global.
+inline void setVariable(const Node* k, Cell* value, Scope sc) {
+    if (sc.mark <= 1 && k->slot >= 0) {
+        sc.frame[k->slot].value = value;
+        return;
+    }
+    int i = sc.mark <= 1 && k->slot == SLOT_GLOBAL
+                ? -1
+                : getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
+    if (i >= 0) {
+        sc.frame[i].value = value;
+    } else {
+        setGlobal(k->aux, value);
+    }
+}
 
 
 // A leaf evaluated when its collection test is known to pass.
@@ -171,6 +201,12 @@ inline Cell* leafValue(const Node* k, Scope sc) {
         case Leaf::Const:
             return k->aux;
         case Leaf::Var: {
+            // A lookup from record 0 (a scope mark of 1 or less) finds what
+            // decoding found.
+            if (sc.mark <= 1) {
+                if (k->slot >= 0) return sc.frame[k->slot].value;
+                if (k->slot == SLOT_GLOBAL) return globalValue(k->aux);
+            }
             int i = getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
             if (i >= 0) return sc.frame[i].value;
             return variableValue(k->aux, sc);

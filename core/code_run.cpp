@@ -429,12 +429,7 @@ Cell* runSetq(const Node* nd, Scope sc) {
         value = nd->kid[0]->run(nd->kid[0], sc);
     }
     if (!value) return nullptr;
-    int i = getLocal(sc.frame, sc.size, variable, lookupStart(sc.mark));
-    if (i >= 0) {
-        sc.frame[i].value = value;
-    } else {
-        setGlobal(variable, value);
-    }
+    setVariable(nd, value, sc);
     return single(value);
 }
 
@@ -874,12 +869,7 @@ Cell* fastList(const Node* k, Scope sc) {
 Cell* fastSetq(const Node* k, Scope sc) {
     Cell* value = fastKid(k->kid[0], sc);
     if (!value) return nullptr;
-    int i = getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
-    if (i >= 0) {
-        sc.frame[i].value = value;
-    } else {
-        setGlobal(k->aux, value);
-    }
+    setVariable(k, value, sc);
     return single(value);
 }
 
