@@ -351,11 +351,16 @@ inline void PopCellStack() {
     }
 }
 int IncLocStack(Binding* frame, int32_t n);
+// Where the local stack next reaches a check of the recursion guard's budget
+// (stack.cpp): pushes that reach it go through IncLocStack, which calls
+// watchRecursion.  Never beyond the stack's end.
+extern int32_t locStackWatch;
+void watchRecursion(int32_t entries);
 void PopLocStack();
 // IncLocStack and PopLocStack for a frame pushed and popped by the same
 // construct: the marker and the records go on at once when there is room.
 inline void pushLocFrame(Binding* frame, int32_t n) {
-    if (curLocStack + n + 1 >= LOC_STACK_SIZE - 1) {
+    if (curLocStack + n + 1 >= locStackWatch) {
         IncLocStack(frame, n);
         return;
     }

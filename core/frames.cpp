@@ -2,10 +2,13 @@
 // closures captured.
 //
 // A frame is a header followed by its binding records.  Small frames are
-// recycled through free lists by record count, so a function call costs no
-// general allocation once warm.  A frame that FUNCTION stored in a closure
+// carved from large blocks, never given back, and recycled through free
+// lists by record count, so a function call costs no general allocation,
+// and a deep recursion no more than its frames' bytes.  A frame that FUNCTION stored in a closure
 // joins the captured list; when its construct releases it, it is only
 // flagged, and the collector frees it once no marked closure refers to it.
+#include <sys/mman.h>
+
 #include <cstdlib>
 #include <cstring>
 #ifdef TANPOPO_FUZZ
@@ -22,6 +25,44 @@ FrameHeader* capturedFrames;
 #ifdef TANPOPO_FUZZ
 std::unordered_set<FrameHeader*> liveFrames;   // every frame obtained and not freed
 #endif
+
+// The first blocks are small; those a deep recursion asks for are larger
+// and in huge pages where the kernel offers them, for fewer page faults.
+constexpr size_t FIRST_BLOCK_BYTES = size_t{256} << 10;
+constexpr int FIRST_BLOCKS = 4;
+constexpr size_t BLOCK_BYTES = size_t{4} << 20;
+char* blockNext;   // the unused part of the block small frames are carved from
+char* blockEnd;
+int blocks;
+
+char* newBlock(size_t& size) {
+    if (blocks < FIRST_BLOCKS) {
+        size = FIRST_BLOCK_BYTES;
+        return static_cast<char*>(malloc(size));
+    }
+    size = BLOCK_BYTES;
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    madvise(p, size, MADV_HUGEPAGE);
+    return static_cast<char*>(p);
+}
+
+FrameHeader* carve(int32_t n) {
+    size_t bytes = sizeof(FrameHeader) + sizeof(Binding) * static_cast<size_t>(n);
+    if (static_cast<size_t>(blockEnd - blockNext) < bytes) {
+        size_t size = 0;
+        blockNext = newBlock(size);
+        if (!blockNext) {
+            blockEnd = nullptr;
+            return nullptr;
+        }
+        ++blocks;
+        blockEnd = blockNext + size;
+    }
+    FrameHeader* h = reinterpret_cast<FrameHeader*>(blockNext);
+    blockNext += bytes;
+    return h;
+}
 
 FrameHeader* header(const Binding* frame) { return frameHeader(frame); }
 Binding* records(FrameHeader* h) { return reinterpret_cast<Binding*>(h + 1); }
@@ -46,6 +87,9 @@ Binding* newFrame(int32_t n) {
     if (n <= POOLED_MAX && freeLists[n]) {
         h = freeLists[n];
         freeLists[n] = h->next;
+    } else if (n <= POOLED_MAX) {
+        h = carve(n);
+        if (!h) return nullptr;
     } else {
         h = static_cast<FrameHeader*>(malloc(sizeof(FrameHeader) + sizeof(Binding) * n));
         if (!h) return nullptr;

@@ -38,47 +38,50 @@ std::vector<Cell*> markStack;
 
 inline void markInt(const int32_t* slot) { iMark[slot - iArea] = MARK_USED; }
 inline void markFloat(const long double* slot) { nMark[slot - nArea] = MARK_USED; }
-inline void markCellOnly(const Cell* c) {
-    uint8_t& m = cellMark[cellIndex(c)];
-    if (m == MARK_FREE) m = MARK_USED;
-}
 
 void pushValue(Cell* c) {
     if (c) markStack.push_back(c);
 }
+inline void pushValues(const Cell* c) {
+    if (c->flags & CELL_VALUES) pushValue(cellValues(c));
+}
 
 // Marks one cell and queues what it refers to.  For a list or an array the
 // cdr chain is followed in the loop, the cars and attached lists are queued.
+// A cell marked in this collection has had all that done already; a
+// permanent one (a symbol) is marked in no collection, so what it carries
+// is queued each time it is met.
 void markOne(Cell* c) {
     while (c) {
+        uint8_t& m = cellMark[cellIndex(c)];
+        if (m == MARK_USED) return;
         switch (c->kind) {
             case 's':
             case 'm':
-                markCellOnly(c);
-                pushValue(cellValues(c));
+                if (m == MARK_FREE) m = MARK_USED;
+                pushValues(c);
                 return;
             case 'i':
-                markCellOnly(c);
+                if (m == MARK_FREE) m = MARK_USED;
                 markInt(c->car.ival);
-                pushValue(cellValues(c));
+                pushValues(c);
                 return;
             case 'n':
-                markCellOnly(c);
+                if (m == MARK_FREE) m = MARK_USED;
                 markFloat(c->car.fval);
-                pushValue(cellValues(c));
+                pushValues(c);
                 return;
             case 'b':
-                markCellOnly(c);
+                if (m == MARK_FREE) m = MARK_USED;
                 markInt(c->car.ival);
                 markInt(c->cdr.ival);
-                pushValue(cellValues(c));
+                pushValues(c);
                 return;
             case 'l':
             case 'a': {
-                uint8_t& m = cellMark[cellIndex(c)];
                 if (m != MARK_FREE) return;
                 m = MARK_USED;
-                pushValue(cellValues(c));
+                pushValues(c);
                 if (isClosure(c)) {
                     if (Binding* frame = closureEnv(c).frame) markFrameValues(frame, pushValue);
                 }
@@ -100,8 +103,15 @@ void drain() {
     }
 }
 
-void markRoot(Cell* c) {
+constexpr int32_t AHEAD = 16;
+inline void prefetchCell(const Cell* c) {
     if (!c) return;
+    __builtin_prefetch(c);
+    __builtin_prefetch(&cellMark[cellIndex(c)]);
+}
+
+void markRoot(Cell* c) {
+    if (!c || cellMark[cellIndex(c)] == MARK_USED) return;
     markOne(c);
     drain();
 }
@@ -115,6 +125,7 @@ int32_t countMarked(const uint8_t* marks, int32_t size) {
 }  // namespace
 
 int IncLocStack(Binding* frame, int32_t n) {
+    if (curLocStack + n + 1 >= locStackWatch) watchRecursion(n + 1);
     pushLoc(nullptr);
     for (int32_t i = 0; i < n; ++i) pushLoc(&frame[i]);
     return 0;
@@ -138,14 +149,23 @@ void gc() {
 #endif
     // Reset: symbols keep their permanent mark.
     for (int32_t i = 0; i < CELL_AREA_SIZE; ++i) {
-        if (cellMark[i] != MARK_PERMANENT) cellMark[i] = MARK_FREE;
+        cellMark[i] = cellMark[i] == MARK_PERMANENT ? MARK_PERMANENT : MARK_FREE;
     }
     memset(nMark, MARK_FREE, NUMBER_AREA_SIZE);
     memset(iMark, MARK_FREE, INT_AREA_SIZE);
     clearFrameMarks();
 
-    for (int32_t i = 0; i < curCellStack; ++i) markRoot(CellStack[i]);
+    // The root stacks of a deep recursion are long and point all over the
+    // areas: what the entries a little further on point to is fetched ahead.
+    for (int32_t i = 0; i < curCellStack; ++i) {
+        if (i + AHEAD < curCellStack) prefetchCell(CellStack[i + AHEAD]);
+        markRoot(CellStack[i]);
+    }
     for (int32_t i = 0; i < curLocStack; ++i) {
+        if (i + 2 * AHEAD < curLocStack) __builtin_prefetch(LocStack[i + 2 * AHEAD]);
+        if (i + AHEAD < curLocStack) {
+            if (Binding* b = LocStack[i + AHEAD]; b && b->symbol) prefetchCell(b->value);
+        }
         if (Binding* b = LocStack[i]; b && b->symbol) markRoot(b->value);
     }
     for (int32_t i = 0; i < curStaticStack; ++i) {

@@ -8,12 +8,22 @@
 // collection that leaves storage nearly exhausted while the recursion is deep.
 // An interrupt at a terminal fails its form through the same guard.
 //
+// A recursion grows more than the native stack: its frames and its entries
+// on the cell and local stacks grow with it, at a rate that depends on the
+// functions involved.  So the native limit is not fixed: each time the local
+// stack has grown by WATCH_STEP entries it is moved so that the native stack,
+// the two root stacks and the frames (about 24 bytes for each local-stack
+// entry) stay within one budget together, and a runaway fails within a
+// bounded time and memory whatever its shape.  Between form evaluations the
+// limit goes back to what the native stack alone allows.
+//
 // SIGINT is blocked in the thread that waits for evaluation, so that it
 // reaches the evaluating thread and breaks a read that thread is blocked in.
 #include <pthread.h>
 #include <sys/mman.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstddef>
 #include <initializer_list>
 
@@ -32,9 +42,39 @@ constexpr size_t GUARDED_DEPTH = size_t{1} << 30;   // usable by evaluation
 #endif
 constexpr size_t RESERVE = size_t{128} << 20;        // below the guard, for the rest
 
+// What a recursion may take in all.  The plain evaluator (the reference
+// for the code cache) and the sanitizer build have larger native frames and
+// keep the native limit alone, so that their recursions reach the depths
+// their transcripts were written for.
+constexpr size_t UNBUDGETED = SIZE_MAX;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t RECURSION_BUDGET = UNBUDGETED;
+#else
+constexpr size_t RECURSION_BUDGET = size_t{400} << 20;
+#endif
+constexpr size_t PLAIN_RECURSION_BUDGET = UNBUDGETED;
+constexpr size_t LEAST_NATIVE = size_t{8} << 20;     // always left to the native stack
+constexpr int32_t WATCH_STEP = 65'536;               // local-stack entries between checks
+
 char* stackBase;        // lowest address of the thread's stack
+const char* stackTop;   // where evaluation starts on it
+size_t nativeRoom;      // how far evaluation may go below stackTop at most
+size_t budget;
 const char* ownLimit;   // stackLimit while no interrupt has raised it
 bool guardTripped;
+
+// Moves the native limit to what the budget leaves, keeping an interrupt's
+// raised limit in place.
+void setOwnLimit() {
+    size_t others = size_t{8} * static_cast<size_t>(curCellStack) +
+                    size_t{32} * static_cast<size_t>(curLocStack);
+    size_t native = others + LEAST_NATIVE < budget ? budget - others : LEAST_NATIVE;
+    if (native > nativeRoom) native = nativeRoom;
+    const char* limit = stackTop - native;
+    const char* expected = ownLimit;
+    ownLimit = limit;
+    stackLimit.compare_exchange_strong(expected, limit, std::memory_order_relaxed);
+}
 
 struct Start {
     int (*body)();
@@ -47,8 +87,12 @@ void* run(void* arg) {
     Start* start = static_cast<Start*>(arg);
     const char* here = static_cast<const char*>(__builtin_frame_address(0));
     size_t usable = start->size - RESERVE;
-    ownLimit = here - (usable < GUARDED_DEPTH ? usable : GUARDED_DEPTH);
+    stackTop = here;
+    nativeRoom = usable < GUARDED_DEPTH ? usable : GUARDED_DEPTH;
+    budget = getenv("TANPOPO_PLAIN") ? PLAIN_RECURSION_BUDGET : RECURSION_BUDGET;
+    ownLimit = here - nativeRoom;
     stackLimit = ownLimit;
+    setOwnLimit();
     pthread_sigmask(SIG_SETMASK, &start->mask, nullptr);
     start->status = start->body();
     return nullptr;
@@ -83,8 +127,52 @@ bool storageHeldByRecursion() {
     return low && curCellStack > DEEP && guardTrips();
 }
 
+namespace {
+
+// The untouched part of [from, end) in huge pages, where the kernel offers
+// them: a deep recursion then takes a fault for every 2 MB, not every 4 KB.
+void preferHugePages(const void* from, const void* end) {
+    constexpr uintptr_t HUGE = uintptr_t{2} << 20;
+    uintptr_t a = (reinterpret_cast<uintptr_t>(from) + HUGE - 1) & ~(HUGE - 1);
+    uintptr_t b = reinterpret_cast<uintptr_t>(end) & ~(HUGE - 1);
+    if (a < b) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
+}
+
+// Only recursions this deep (local-stack entries) ask for huge pages: a
+// session's first small pages stay small, and start-up stays quick.
+constexpr int32_t HUGE_FROM = 4 * WATCH_STEP;
+bool hugeAsked;
+
+void askHugePages() {
+    hugeAsked = true;
+    char* here = static_cast<char*>(__builtin_frame_address(0));
+    preferHugePages(stackBase, here - (size_t{4} << 20));
+    preferHugePages(CellStack + curCellStack + (1 << 20), CellStack + CELL_STACK_SIZE);
+    preferHugePages(LocStack + curLocStack + (1 << 20), LocStack + LOC_STACK_SIZE);
+}
+
+}  // namespace
+
+int32_t locStackWatch = WATCH_STEP;
+
+void watchRecursion(int32_t entries) {
+    if (!stackBase) {
+        locStackWatch = LOC_STACK_SIZE - 1;
+        return;
+    }
+    if (!hugeAsked && curLocStack >= HUGE_FROM) askHugePages();
+    setOwnLimit();
+    int32_t next = curLocStack + entries + WATCH_STEP;
+    locStackWatch = next < LOC_STACK_SIZE - 1 ? next : LOC_STACK_SIZE - 1;
+}
+
 void trimStack() {
-    if (!guardTripped || !stackBase) return;
+    if (!stackBase) return;
+    if (locStackWatch != WATCH_STEP) {
+        locStackWatch = curLocStack + WATCH_STEP;
+        setOwnLimit();
+    }
+    if (!guardTripped) return;
     guardTripped = false;
     // Give back the pages a deep recursion touched, well below this frame.
     char* here = static_cast<char*>(__builtin_frame_address(0));
