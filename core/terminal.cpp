@@ -14,8 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #ifdef TANPOPO_EDITLINE
+#include <dlfcn.h>
 #include <histedit.h>
 #endif
 
@@ -59,6 +61,34 @@ void screenLineBreak() {
 
 #ifdef TANPOPO_EDITLINE
 
+// libedit is loaded when the editor is opened, at a terminal, and not linked
+// in: a piped or scripted run does not pay at start-up for loading it and
+// the libraries it needs.  Where it cannot be loaded, lines are read as the
+// terminal delivers them, as in a build without it.
+struct EditLib {
+    EditLine* (*init)(const char*, FILE*, FILE*, FILE*);
+    const char* (*gets)(EditLine*, int*);
+    int (*set)(EditLine*, int, ...);
+    int (*insertstr)(EditLine*, const char*);
+    int (*source)(EditLine*, const char*);
+    History* (*historyInit)();
+    int (*history)(History*, HistEvent*, int, ...);
+};
+EditLib lib;
+
+bool loadEditLib() {
+    void* handle = dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) handle = dlopen("libedit.so", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return false;
+    auto get = [handle](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
+        return fn != nullptr;
+    };
+    return get(lib.init, "el_init") && get(lib.gets, "el_gets") && get(lib.set, "el_set") &&
+           get(lib.insertstr, "el_insertstr") && get(lib.source, "el_source") &&
+           get(lib.historyInit, "history_init") && get(lib.history, "history");
+}
+
 // The editor hands out one line at a time through an unbuffered stream, so
 // that what it holds is all in `pending`: the rest of the last line (a long
 // line, or the later lines of a paste) is read before the editor is asked
@@ -90,8 +120,8 @@ void remember(std::string line) {
     if (!topLevelInput || blank(line)) return;
     if (line.back() == '\n') line.pop_back();
     HistEvent event;
-    history(historyList, &event, H_ENTER, line.c_str());
-    if (!historyPath.empty() && history(historyList, &event, H_SAVE, historyPath.c_str()) >= 0) {
+    lib.history(historyList, &event, H_ENTER, line.c_str());
+    if (!historyPath.empty() && lib.history(historyList, &event, H_SAVE, historyPath.c_str()) >= 0) {
         chmod(historyPath.c_str(), S_IRUSR | S_IWUSR);
     }
 }
@@ -123,7 +153,7 @@ unsigned char pasteText(EditLine* el, int) {
         }
     }
     while (!lines.empty() && lines.back() == '\n') lines.pop_back();
-    if (!lines.empty()) el_insertstr(el, lines.c_str());
+    if (!lines.empty()) lib.insertstr(el, lines.c_str());
     return CC_REFRESH;
 }
 
@@ -143,7 +173,7 @@ int fetchLine() {
     const char* got;
     do {
         errno = 0;
-        got = el_gets(editor, &count);
+        got = lib.gets(editor, &count);
     } while (!got && count < 0 && errno == EINTR && !interruptRequested);
     fputs("\033[?2004l", stdout);
     fflush(stdout);
@@ -200,13 +230,14 @@ void bindKeys() {
         {"\033[1;5C", "em-next-word"},   {"\033[1;5D", "ed-prev-word"},
         {"\033[200~", "tanpopo-paste"},
     };
-    el_set(editor, EL_ADDFN, "tanpopo-paste", "insert a pasted text", pasteText);
-    for (const auto& key : keys) el_set(editor, EL_BIND, key[0], key[1], nullptr);
+    lib.set(editor, EL_ADDFN, "tanpopo-paste", "insert a pasted text", pasteText);
+    for (const auto& key : keys) lib.set(editor, EL_BIND, key[0], key[1], nullptr);
 }
 
 void openEditor(bool interactive) {
     const char* term = getenv("TERM");
     if (!isatty(STDOUT_FILENO) || !term || !*term || strcmp(term, "dumb") == 0) return;
+    if (!loadEditLib()) return;
     if (!editableLocale()) {
         setlocale(LC_CTYPE, "C");
         return;
@@ -215,8 +246,8 @@ void openEditor(bool interactive) {
     editorStream = fopencookie(nullptr, "r", io);
     if (!editorStream) return;
     setvbuf(editorStream, nullptr, _IONBF, 0);
-    editor = el_init("tanpopo", stdin, stdout, stderr);
-    historyList = history_init();
+    editor = lib.init("tanpopo", stdin, stdout, stderr);
+    historyList = lib.historyInit();
     if (!editor || !historyList) {
         fclose(editorStream);
         editorStream = nullptr;
@@ -225,18 +256,18 @@ void openEditor(bool interactive) {
     fflush(stdout);
     setvbuf(stdout, outputBuffer, _IOLBF, sizeof outputBuffer);
     HistEvent event;
-    history(historyList, &event, H_SETSIZE, 1000);
-    history(historyList, &event, H_SETUNIQUE, 1);
+    lib.history(historyList, &event, H_SETSIZE, 1000);
+    lib.history(historyList, &event, H_SETUNIQUE, 1);
     const char* home = getenv("HOME");
     if (interactive && home && *home) {
         historyPath = std::string(home) + "/.tanpopo_history";
-        history(historyList, &event, H_LOAD, historyPath.c_str());
+        lib.history(historyList, &event, H_LOAD, historyPath.c_str());
     }
-    el_set(editor, EL_EDITOR, "emacs");
-    el_set(editor, EL_PROMPT, promptOf);
-    el_set(editor, EL_HIST, history, historyList);
+    lib.set(editor, EL_EDITOR, "emacs");
+    lib.set(editor, EL_PROMPT, promptOf);
+    lib.set(editor, EL_HIST, lib.history, historyList);
     bindKeys();
-    el_source(editor, nullptr);   // ~/.editrc, as in other programs that use libedit
+    lib.source(editor, nullptr);   // ~/.editrc, as in other programs that use libedit
 }
 
 // The editor shows the prompt, unless the rest of an earlier line is still
