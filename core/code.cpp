@@ -1074,6 +1074,21 @@ Cell* runProgLoop(Cell* body, Scope sc) {
     return runProgBody(*code.prog, body, sc);
 }
 
+#ifdef TANPOPO_FUZZ
+// Between the fuzzing harness's sessions: the areas and tables the trees
+// point into are given back, so every tree goes, running or not.
+void releaseCode() {
+    for (Code* c : liveCodes) delete c;
+    liveCodes.clear();
+    for (Code*& c : functionCodes) c = nullptr;
+    lambdaCodes.slots.clear();
+    lambdaCodes.used = 0;
+    ++codeGeneration;
+    ++codeEpoch;
+    forgetNatives();
+}
+#endif
+
 void sweepCode() {
     lambdaCodes.sweep();
     for (int32_t i = 0; i < curFv; ++i) {

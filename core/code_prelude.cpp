@@ -633,6 +633,13 @@ void initNatives() {
 
 bool nativesIntact;
 
+#ifdef TANPOPO_FUZZ
+void forgetNatives() {
+    natives.clear();
+    nativesIntact = false;
+}
+#endif
+
 void noteDefinition() {
     bool intact = truthIntact();
     for (size_t i = 0; intact && i < natives.size(); ++i) {

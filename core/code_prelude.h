@@ -21,6 +21,9 @@ int32_t nativeMostTaken(const Binding* entry, int32_t parameters);
 // and T and NIL hold themselves.
 extern bool nativesIntact;
 void noteDefinition();                  // a DEFUN or DEFMACRO was made
+#ifdef TANPOPO_FUZZ
+void forgetNatives();                   // between the fuzzing harness's sessions
+#endif
 void noteGlobalChange(const Cell* symbol);   // a global variable was set
 // The native bodies of one and two parameters without the tests that the
 // code cache's simple way makes needless (the budget, T and NIL, the natives

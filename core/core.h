@@ -330,6 +330,7 @@ void releaseStorage();                 // gives every area back; AllocMemory obt
 void releaseAllFrames();               // frees every local frame, pooled or in use
 void releaseSideTables();              // forgets every cell's values and closure frame
 void resetRandom();                    // the generator's fixed start state
+void releaseCode();                    // frees every decoded tree and the prelude's natives
 #endif
 
 // ---------------------------------------------------------------------------

@@ -54,6 +54,7 @@ void resetAll() {
         if (f) fclose(f);
         f = nullptr;
     }
+    releaseCode();
     releaseAllFrames();
     releaseStorage();
     resetRandom();
