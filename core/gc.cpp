@@ -147,9 +147,12 @@ void gc() {
 #ifdef TANPOPO_FUZZ
     fuzzStep(20'000);   // a collection scans every area: it weighs as many steps
 #endif
-    // Reset: symbols keep their permanent mark.
+    // Reset: symbols keep their permanent mark.  (Through a local pointer:
+    // a byte store could alias the global one, which would keep the loop
+    // from being vectorised.)
+    uint8_t* marks = cellMark;
     for (int32_t i = 0; i < CELL_AREA_SIZE; ++i) {
-        cellMark[i] = cellMark[i] == MARK_PERMANENT ? MARK_PERMANENT : MARK_FREE;
+        marks[i] = marks[i] == MARK_PERMANENT ? MARK_PERMANENT : MARK_FREE;
     }
     memset(nMark, MARK_FREE, NUMBER_AREA_SIZE);
     memset(iMark, MARK_FREE, INT_AREA_SIZE);
@@ -157,16 +160,21 @@ void gc() {
 
     // The root stacks of a deep recursion are long and point all over the
     // areas: what the entries a little further on point to is fetched ahead.
-    for (int32_t i = 0; i < curCellStack; ++i) {
-        if (i + AHEAD < curCellStack) prefetchCell(CellStack[i + AHEAD]);
-        markRoot(CellStack[i]);
+    // Marking pushes nothing on these stacks.
+    Cell** const roots = CellStack;
+    const int32_t cellCount = curCellStack;
+    for (int32_t i = 0; i < cellCount; ++i) {
+        if (i + AHEAD < cellCount) prefetchCell(roots[i + AHEAD]);
+        markRoot(roots[i]);
     }
-    for (int32_t i = 0; i < curLocStack; ++i) {
-        if (i + 2 * AHEAD < curLocStack) __builtin_prefetch(LocStack[i + 2 * AHEAD]);
-        if (i + AHEAD < curLocStack) {
-            if (Binding* b = LocStack[i + AHEAD]; b && b->symbol) prefetchCell(b->value);
+    Binding** const locals = LocStack;
+    const int32_t localCount = curLocStack;
+    for (int32_t i = 0; i < localCount; ++i) {
+        if (i + 2 * AHEAD < localCount) __builtin_prefetch(locals[i + 2 * AHEAD]);
+        if (i + AHEAD < localCount) {
+            if (Binding* b = locals[i + AHEAD]; b && b->symbol) prefetchCell(b->value);
         }
-        if (Binding* b = LocStack[i]; b && b->symbol) markRoot(b->value);
+        if (Binding* b = locals[i]; b && b->symbol) markRoot(b->value);
     }
     for (int32_t i = 0; i < curStaticStack; ++i) {
         if (Binding* b = StaticStack[i]; b && b->symbol) markRoot(b->value);
