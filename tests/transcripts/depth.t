@@ -9,6 +9,14 @@ must not need it.  Long lists and deep nesting are built with loops.
 [1]D
 [2]200000
 [3]
+=== a recursive function 300,000 calls deep, adding at every level
+--- in
+(defun s (n) (if (= n 0) 0 (+ n (s (- n 1)))))
+(s 300000)
+--- out
+[1]S
+[2]2050477040
+[3]
 === equal and append1 recurse along a list of 100,000 elements
 --- in
 (setq l nil)
