@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 // ---------------------------------------------------------------------------
 // Capacities.  The last entry of every area, stack and table is never used.
@@ -191,6 +192,19 @@ inline void noteCellChange(const Cell* c) {
 // the per-byte calls skip the stream lock.
 inline int readByte(FILE* f) { return getc_unlocked(f); }
 inline void writeByte(int c, FILE* f) { putc_unlocked(c, f); }
+// A run of bytes goes straight into the stream's buffer when it fits there,
+// under the same test as putc_unlocked's (a line-buffered or unbuffered
+// stream never passes it, so its flushing rules stay stdio's).
+inline void writeBytes(const char* s, size_t n, FILE* f) {
+#ifdef __GLIBC__
+    if (static_cast<size_t>(f->_IO_write_end - f->_IO_write_ptr) >= n) {
+        memcpy(f->_IO_write_ptr, s, n);
+        f->_IO_write_ptr += n;
+        return;
+    }
+#endif
+    fwrite_unlocked(s, 1, n, f);
+}
 
 inline int32_t cellIndex(const Cell* c) { return static_cast<int32_t>(c - cl); }
 inline bool isCons(const Cell* c) { return c->kind == 'l'; }
