@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/core.h"
+#include "core/lead_byte.h"
 #include "core/terminal.h"
 
 char lineStr[LINE_BUFFER_SIZE];
@@ -33,7 +34,7 @@ const char* skipBlanksAndPrefixes(const char* p) {
 // Bytes taken by the character literal at p, as the completeness tests see
 // it, or 0 when p does not start one.
 int charLiteral(const char* p) {
-    if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') return isKanji(p + 2) ? 4 : 3;
+    if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') return isLead(p + 2) ? 4 : 3;
     return 0;
 }
 
@@ -62,7 +63,7 @@ private:
 
     static bool lead(unsigned char c) {
         char b = static_cast<char>(c);
-        return isKanji(&b);
+        return isLead(&b);
     }
 
     int step(unsigned char c) {
@@ -173,7 +174,7 @@ int walkBrackets(const char* p) {
             // a lead byte as the literal's character takes its successor along
             p += (n == 4 && p[3] == '\0') ? 3 : n;
             continue;
-        } else if (isKanji(p) && p[1] != '\0') {
+        } else if (isLead(p) && p[1] != '\0') {
             ++p;
         }
         ++p;
@@ -203,7 +204,7 @@ int CheckBrace2(const char* text) {
     }
     for (; *p; ++p) {
         if (*p == '\n' || *p == '\r' || *p == '\t') return 1;
-        if (*p == ' ' && !(p > start && isKanji(p - 1))) return 1;
+        if (*p == ' ' && !(p > start && isLead(p - 1))) return 1;
     }
     return 0;
 }
@@ -292,7 +293,7 @@ int GetOneSStream(FILE* stream) {
             before2 = before1;
             before1 = c;
             char b = static_cast<char>(c);
-            expectSecond = isKanji(&b) && !escaped;   // an escaped byte stands alone
+            expectSecond = isLead(&b) && !escaped;   // an escaped byte stands alone
         }
         if (c != 0) {
             if (used + 1 >= static_cast<size_t>(LINE_BUFFER_SIZE)) {
@@ -326,11 +327,11 @@ void SkipTerm(char* text) {
             continue;
         }
         if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
-            p += (isKanji(p + 2) && p[3] != '\0') ? 4 : 3;
+            p += (isLead(p + 2) && p[3] != '\0') ? 4 : 3;
             continue;
         }
         if (*p == '\n' || *p == '\r' || *p == '\t') *p = ' ';
-        if (isKanji(p) && p[1] != '\0') {
+        if (isLead(p) && p[1] != '\0') {
             p += 2;
             continue;
         }

@@ -12,6 +12,7 @@
 
 #include "array/array.h"
 #include "core/core.h"
+#include "core/lead_byte.h"
 
 // A backslash takes exactly the next byte along, whatever it is, so "a\\"
 // closes after the escaped backslash; the literal's decoder reads the escapes
@@ -20,7 +21,7 @@
 const char* SkipDoubleQuote(const char* p) {
     while (*p) {
         if (*p == '"') return p + 1;
-        if (*p == '\\' || isKanji(p)) {
+        if (*p == '\\' || isLead(p)) {
             if (p[1] == '\0') return nullptr;
             p += 2;
             continue;
@@ -45,7 +46,7 @@ const char* skipSpaces(const char* p, const char* end) {
 // character), or 0 when p does not start one before end.
 int charLiteralLength(const char* p, const char* end) {
     if (p + 2 < end && p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
-        return (isKanji(p + 2) && p + 3 < end && p[3] != '\0') ? 4 : 3;
+        return (isLead(p + 2) && p + 3 < end && p[3] != '\0') ? 4 : 3;
     }
     return 0;
 }
@@ -69,7 +70,7 @@ const char* matchingBracket(const char* p, const char* end) {
             ++depth;
         } else if (*p == ')') {
             if (--depth == 0) return p + 1;
-        } else if (isKanji(p) && p + 1 < end && p[1] != '\0') {
+        } else if (isLead(p) && p + 1 < end && p[1] != '\0') {
             ++p;
         }
         ++p;
@@ -90,7 +91,7 @@ const char* tokenEnd(const char* p, const char* end) {
             p += n;
             continue;
         }
-        p += (isKanji(p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
+        p += (isLead(p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
     }
     return p;
 }
@@ -135,7 +136,7 @@ Cell* readAtom(const std::string& token) {
         case 4:
             return getMojiretsuCell(t);
         case 5: {
-            int second = isKanji(t + 2) ? t[3] : 0;
+            int second = isLead(t + 2) ? t[3] : 0;
             return getMojiCell(t[2], second);
         }
         default:
