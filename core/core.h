@@ -470,6 +470,12 @@ int CrTabOnly(const char* text);
 int AllBlank(const char* text);
 int SkipComment(FILE* stream);
 void SkipTerm(char* text);
+// SkipTerm that also tells which prefixes the rewriting steps will find
+// (bits below) and sets the text's length; every bit for a text with an
+// unclosed string, which those steps refuse (the length is then not set).
+constexpr unsigned PREFIX_FUNCTION = 1, PREFIX_QUOTE = 2, PREFIX_BACKQUOTE = 4,
+                   PREFIX_COMMA = 8, PREFIX_AST = 16, PREFIX_ALL = 31;
+unsigned normaliseText(char* text, size_t* length);
 
 int MakeFunctionText(char* text, int limit);
 int MakeQuoteText(char* text, int limit);

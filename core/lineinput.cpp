@@ -317,12 +317,17 @@ int GetOneSStream(FILE* stream) {
     }
 }
 
-void SkipTerm(char* text) {
+// SkipTerm's walk steps over the text's units exactly as the rewriting
+// steps' walk does (strings, character literals, two-byte characters), and
+// changing white space and letters changes no unit, so the prefixes it
+// passes are the ones those steps will find.
+unsigned normaliseText(char* text, size_t* length) {
+    unsigned found = 0;
     char* p = text;
     while (*p) {
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
-            if (!q) return;
+            if (!q) return PREFIX_ALL;
             p = const_cast<char*>(q);
             continue;
         }
@@ -330,7 +335,30 @@ void SkipTerm(char* text) {
             p += (isLead(p + 2) && p[3] != '\0') ? 4 : 3;
             continue;
         }
-        if (*p == '\n' || *p == '\r' || *p == '\t') *p = ' ';
+        switch (*p) {
+            case '\n':
+            case '\r':
+            case '\t':
+                *p = ' ';
+                break;
+            case '#':
+                if (p[1] == '\'') found |= PREFIX_FUNCTION;
+                break;
+            case '\'':
+                found |= PREFIX_QUOTE;
+                break;
+            case '`':
+                found |= PREFIX_BACKQUOTE;
+                break;
+            case ',':
+                found |= PREFIX_COMMA;
+                break;
+            case '@':
+                found |= PREFIX_AST;
+                break;
+            default:
+                break;
+        }
         if (isLead(p) && p[1] != '\0') {
             p += 2;
             continue;
@@ -338,4 +366,11 @@ void SkipTerm(char* text) {
         if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
         ++p;
     }
+    *length = static_cast<size_t>(p - text);
+    return found;
+}
+
+void SkipTerm(char* text) {
+    size_t length;
+    normaliseText(text, &length);
 }

@@ -158,11 +158,20 @@ int MakeBackQuoteText(char* text, int limit) { return rewriteText(text, limit, T
 int MakeCommaText(char* text, int limit) { return rewriteText(text, limit, Trigger::Comma); }
 int MakeAstText(char* text, int limit) { return rewriteText(text, limit, Trigger::Ast); }
 
+// A step whose prefix is not in the text only checks the length and walks
+// it: that is skipped once the text is known to be short enough.  A rewrite
+// inserts no prefix and moves no unit boundary that a later step's walk
+// could see a new prefix at, and each step that succeeds leaves the text
+// below the limit, so what normaliseText found holds for every step.
 Cell* parseLineBuffer() {
-    SkipTerm(lineStr);
-    if (!MakeFunctionText(lineStr, REWRITE_LIMIT) || !MakeQuoteText(lineStr, REWRITE_LIMIT) ||
-        !MakeBackQuoteText(lineStr, REWRITE_LIMIT) || !MakeCommaText(lineStr, REWRITE_LIMIT) ||
-        !MakeAstText(lineStr, REWRITE_LIMIT)) {
+    size_t length = 0;
+    unsigned found = normaliseText(lineStr, &length);
+    if (length >= static_cast<size_t>(REWRITE_LIMIT)) found = PREFIX_ALL;
+    if (((found & PREFIX_FUNCTION) && !MakeFunctionText(lineStr, REWRITE_LIMIT)) ||
+        ((found & PREFIX_QUOTE) && !MakeQuoteText(lineStr, REWRITE_LIMIT)) ||
+        ((found & PREFIX_BACKQUOTE) && !MakeBackQuoteText(lineStr, REWRITE_LIMIT)) ||
+        ((found & PREFIX_COMMA) && !MakeCommaText(lineStr, REWRITE_LIMIT)) ||
+        ((found & PREFIX_AST) && !MakeAstText(lineStr, REWRITE_LIMIT))) {
         return nullptr;
     }
     return readFromString(lineStr);
