@@ -191,6 +191,25 @@ inline void noteCellChange(const Cell* c) {
 // (evaluation runs on its own thread while the main thread waits for it), so
 // the per-byte calls skip the stream lock.
 inline int readByte(FILE* f) { return getc_unlocked(f); }
+// The bytes already in f's buffer that the next reads would take (none when
+// the C library keeps them out of reach), and taking n of them.
+inline size_t bufferedInput(FILE* f, const char** bytes) {
+#ifdef __GLIBC__
+    *bytes = f->_IO_read_ptr;
+    return f->_IO_read_ptr < f->_IO_read_end ? static_cast<size_t>(f->_IO_read_end - f->_IO_read_ptr) : 0;
+#else
+    *bytes = nullptr;
+    return 0;
+#endif
+}
+inline void takeBufferedInput(FILE* f, size_t n) {
+#ifdef __GLIBC__
+    f->_IO_read_ptr += n;
+#else
+    (void)f;
+    (void)n;
+#endif
+}
 inline void writeByte(int c, FILE* f) { putc_unlocked(c, f); }
 // A run of bytes goes straight into the stream's buffer when it fits there,
 // under the same test as putc_unlocked's (a line-buffered or unbuffered
@@ -464,6 +483,9 @@ long double myatof(const char* token);
 
 int GetOneS();
 int GetOneSStream(FILE* stream);
+// GetOneSStream that also tells whether the text ended at the closing
+// bracket of a list (which CheckBrace then finds complete as well).
+int gatherStream(FILE* stream, bool* closedList);
 int CheckBrace(const char* text);
 int CheckBrace2(const char* text);
 int CrTabOnly(const char* text);

@@ -8,10 +8,10 @@
 #pragma once
 
 #ifdef TANPOPO_SJIS
-static inline bool isLead(const char* p) {
+static constexpr bool isLead(const char* p) {
     unsigned char b = static_cast<unsigned char>(*p);
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 #else
-static inline bool isLead(const char*) { return false; }
+static constexpr bool isLead(const char*) { return false; }
 #endif

@@ -12,6 +12,8 @@
 // The stream gatherer steps over a top-level string as a whole, so what the
 // printer writes reads back, spaces and all; a ";" inside a string (or as
 // the character of "#\;") never starts a comment.
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/core.h"
@@ -50,6 +52,13 @@ public:
         if (answer_ == 0) answer_ = step(c);
         return answer_;
     }
+    // Inside a list between units: a byte that is no bracket, quote, "#",
+    // backslash, lead byte or NUL changes nothing here.
+    bool betweenListUnits() const {
+        return phase_ == Phase::List && answer_ == 0 && owed_ == 0 && hash_ == 0;
+    }
+    // The answer 1 came from a list's closing bracket.
+    bool closedList() const { return answer_ == 1 && phase_ == Phase::List; }
 
 private:
     enum class Phase { Leading, List, String, Atom };
@@ -246,7 +255,24 @@ int SkipComment(FILE* stream) {
     return c;
 }
 
-int GetOneSStream(FILE* stream) {
+namespace {
+
+// A byte that the stream gatherer takes inside a list between units with no
+// other effect than being appended and remembered as the last byte taken.
+constexpr std::array<bool, 256> PLAIN_IN_LIST = [] {
+    std::array<bool, 256> t{};
+    for (int c = 1; c < 256; ++c) {
+        char b = static_cast<char>(c);
+        t[c] = !isLead(&b) && c != '(' && c != ')' && c != '"' && c != '#' && c != ';' &&
+               c != '\\';
+    }
+    return t;
+}();
+
+}  // namespace
+
+int gatherStream(FILE* stream, bool* closedList) {
+    *closedList = false;
     size_t count = 0;
     size_t used = strlen(lineStr);
     BraceState brace;
@@ -258,6 +284,28 @@ int GetOneSStream(FILE* stream) {
     int before1 = 0, before2 = 0;   // the last two bytes taken, newest first
     int lastOutside = -1;           // last byte read outside comments; -1: none
     for (;;) {
+        // A run of plain bytes inside a list, taken from the stream's buffer
+        // at once as far as the length limits allow: each would only be
+        // appended and become the last byte taken.
+        if (!expectSecond && !escaping && !inString && brace.betweenListUnits()) {
+            const char* bytes;
+            size_t available = bufferedInput(stream, &bytes);
+            size_t room = std::min(static_cast<size_t>(LINE_BUFFER_SIZE - 1) - std::min(used, static_cast<size_t>(LINE_BUFFER_SIZE - 1)),
+                                   static_cast<size_t>(MAX_EXPRESSION) - std::min(count, static_cast<size_t>(MAX_EXPRESSION)));
+            size_t limit = std::min(available, room);
+            size_t n = 0;
+            while (n < limit && PLAIN_IN_LIST[static_cast<unsigned char>(bytes[n])]) ++n;
+            if (n > 0) {
+                memcpy(lineStr + used, bytes, n);
+                used += n;
+                lineStr[used] = '\0';
+                count += n;
+                takeBufferedInput(stream, n);
+                before2 = n >= 2 ? static_cast<unsigned char>(bytes[n - 2]) : before1;
+                before1 = static_cast<unsigned char>(bytes[n - 1]);
+                lastOutside = before1;
+            }
+        }
         int c = readByte(stream);
         if (c == EOF) {
             if (count == 0) return 0;
@@ -304,6 +352,7 @@ int GetOneSStream(FILE* stream) {
             lineStr[used] = '\0';
             ++count;
             state = brace.feed(static_cast<unsigned char>(c));
+            *closedList = brace.closedList();
         }
         if (count > static_cast<size_t>(MAX_EXPRESSION)) {
             puts("エラー: S式が長過ぎます。");
@@ -368,6 +417,11 @@ unsigned normaliseText(char* text, size_t* length) {
     }
     *length = static_cast<size_t>(p - text);
     return found;
+}
+
+int GetOneSStream(FILE* stream) {
+    bool closedList;
+    return gatherStream(stream, &closedList);
 }
 
 void SkipTerm(char* text) {
