@@ -371,9 +371,23 @@ int gatherStream(FILE* stream, bool* closedList) {
 // changing white space and letters changes no unit, so the prefixes it
 // passes are the ones those steps will find.
 unsigned normaliseText(char* text, size_t* length) {
+    // bytes the walk steps over unchanged, with nothing to note
+    static constexpr std::array<bool, 256> unchanged = [] {
+        std::array<bool, 256> t{};
+        for (int c = 1; c < 256; ++c) {
+            char b = static_cast<char>(c);
+            t[c] = !isLead(&b) && !(c >= 'a' && c <= 'z') && c != '"' && c != '#' && c != '\n' &&
+                   c != '\r' && c != '\t' && c != '\'' && c != '`' && c != ',' && c != '@';
+        }
+        return t;
+    }();
     unsigned found = 0;
     char* p = text;
     while (*p) {
+        if (unchanged[static_cast<unsigned char>(*p)]) {
+            ++p;
+            continue;
+        }
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
             if (!q) return PREFIX_ALL;

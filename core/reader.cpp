@@ -6,6 +6,7 @@
 // a bracketed group matched by counting), read, and the rest is read again as
 // a list; "( . x" reads the tail x.  The walk along a list is a loop, so a
 // long list needs no native stack; nested lists recurse.
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -51,11 +52,29 @@ int charLiteralLength(const char* p, const char* end) {
     return 0;
 }
 
+// Bytes that the bracket matcher steps over one at a time with nothing else
+// to do: everything but brackets, quotes, "#", NUL and lead bytes; the
+// token scanner's plain bytes are those without the space.
+constexpr std::array<bool, 256> plainBytes(bool spacePlain) {
+    std::array<bool, 256> t{};
+    for (int c = 1; c < 256; ++c) {
+        char b = static_cast<char>(c);
+        t[c] = !isLead(&b) && c != '(' && c != ')' && c != '"' && c != '#' && (spacePlain || c != ' ');
+    }
+    return t;
+}
+constexpr std::array<bool, 256> BRACKET_PLAIN = plainBytes(true);
+constexpr std::array<bool, 256> TOKEN_PLAIN = plainBytes(false);
+
 // Just after the ")" that matches the "(" at p, or null when the text ends
 // first.  Strings and character literals are stepped over as units.
 const char* matchingBracket(const char* p, const char* end) {
     int depth = 0;
     while (p < end && *p) {
+        if (BRACKET_PLAIN[static_cast<unsigned char>(*p)]) {
+            ++p;
+            continue;
+        }
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
             if (!q || q > end) return nullptr;
@@ -82,6 +101,10 @@ const char* matchingBracket(const char* p, const char* end) {
 // character literals, or the end of the text.
 const char* tokenEnd(const char* p, const char* end) {
     while (p < end && *p && *p != ' ' && *p != '(' && *p != ')') {
+        if (TOKEN_PLAIN[static_cast<unsigned char>(*p)]) {
+            ++p;
+            continue;
+        }
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
             p = (!q || q > end) ? end : q;
