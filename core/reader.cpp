@@ -197,7 +197,8 @@ Cell* readList(const char* p, const char* end) {
         }
         const char* elementEnd;
         const char* rest;
-        if (*p == '(') {
+        bool atom = *p != '(';
+        if (!atom) {
             const char* close = matchingBracket(p, end);
             if (!close) {
                 puts("エラー: 右括弧が足りません");
@@ -214,7 +215,9 @@ Cell* readList(const char* p, const char* end) {
         Cell* cell = getCell();
         link(cell);
         last = cell;
-        Cell* element = readObject(p, elementEnd);
+        // An atom's token is the text up to elementEnd: scanning it again
+        // with that end stops there, at the same units.
+        Cell* element = atom ? readAtom(std::string(p, elementEnd)) : readObject(p, elementEnd);
         if (element) {
             cell->car.cell = element;
         } else {
@@ -234,7 +237,7 @@ Cell* readObject(const char* p, const char* end) {
 }  // namespace
 
 int AnaType(const char* t) {
-    if (strcmp(t, "1+") == 0 || strcmp(t, "1-") == 0) return 0;
+    if (t[0] == '1' && (t[1] == '+' || t[1] == '-') && t[2] == '\0') return 0;
     if (t[0] == '.' && isDigit(t[1])) return 1;
     if (t[0] == '-' && t[1] == '.' && isDigit(t[2])) return 1;
     const char* digits = t[0] == '-' ? t + 1 : t;
