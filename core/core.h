@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 // ---------------------------------------------------------------------------
 // Capacities.  The last entry of every area, stack and table is never used.
@@ -190,7 +191,39 @@ inline void noteCellChange(const Cell* c) {
 // (evaluation runs on its own thread while the main thread waits for it), so
 // the per-byte calls skip the stream lock.
 inline int readByte(FILE* f) { return getc_unlocked(f); }
+// The bytes already in f's buffer that the next reads would take (none when
+// the C library keeps them out of reach), and taking n of them.
+inline size_t bufferedInput(FILE* f, const char** bytes) {
+#ifdef __GLIBC__
+    *bytes = f->_IO_read_ptr;
+    return f->_IO_read_ptr < f->_IO_read_end ? static_cast<size_t>(f->_IO_read_end - f->_IO_read_ptr) : 0;
+#else
+    *bytes = nullptr;
+    return 0;
+#endif
+}
+inline void takeBufferedInput(FILE* f, size_t n) {
+#ifdef __GLIBC__
+    f->_IO_read_ptr += n;
+#else
+    (void)f;
+    (void)n;
+#endif
+}
 inline void writeByte(int c, FILE* f) { putc_unlocked(c, f); }
+// A run of bytes goes straight into the stream's buffer when it fits there,
+// under the same test as putc_unlocked's (a line-buffered or unbuffered
+// stream never passes it, so its flushing rules stay stdio's).
+inline void writeBytes(const char* s, size_t n, FILE* f) {
+#ifdef __GLIBC__
+    if (static_cast<size_t>(f->_IO_write_end - f->_IO_write_ptr) >= n) {
+        memcpy(f->_IO_write_ptr, s, n);
+        f->_IO_write_ptr += n;
+        return;
+    }
+#endif
+    fwrite_unlocked(s, 1, n, f);
+}
 
 inline int32_t cellIndex(const Cell* c) { return static_cast<int32_t>(c - cl); }
 inline bool isCons(const Cell* c) { return c->kind == 'l'; }
@@ -456,12 +489,21 @@ long double myatof(const char* token);
 
 int GetOneS();
 int GetOneSStream(FILE* stream);
+// GetOneSStream that also tells whether the text ended at the closing
+// bracket of a list (which CheckBrace then finds complete as well).
+int gatherStream(FILE* stream, bool* closedList);
 int CheckBrace(const char* text);
 int CheckBrace2(const char* text);
 int CrTabOnly(const char* text);
 int AllBlank(const char* text);
 int SkipComment(FILE* stream);
 void SkipTerm(char* text);
+// SkipTerm that also tells which prefixes the rewriting steps will find
+// (bits below) and sets the text's length; every bit for a text with an
+// unclosed string, which those steps refuse (the length is then not set).
+constexpr unsigned PREFIX_FUNCTION = 1, PREFIX_QUOTE = 2, PREFIX_BACKQUOTE = 4,
+                   PREFIX_COMMA = 8, PREFIX_AST = 16, PREFIX_ALL = 31;
+unsigned normaliseText(char* text, size_t* length);
 
 int MakeFunctionText(char* text, int limit);
 int MakeQuoteText(char* text, int limit);

@@ -12,9 +12,12 @@
 // The stream gatherer steps over a top-level string as a whole, so what the
 // printer writes reads back, spaces and all; a ";" inside a string (or as
 // the character of "#\;") never starts a comment.
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/core.h"
+#include "core/lead_byte.h"
 #include "core/terminal.h"
 
 char lineStr[LINE_BUFFER_SIZE];
@@ -33,7 +36,7 @@ const char* skipBlanksAndPrefixes(const char* p) {
 // Bytes taken by the character literal at p, as the completeness tests see
 // it, or 0 when p does not start one.
 int charLiteral(const char* p) {
-    if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') return isKanji(p + 2) ? 4 : 3;
+    if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') return isLead(p + 2) ? 4 : 3;
     return 0;
 }
 
@@ -49,6 +52,13 @@ public:
         if (answer_ == 0) answer_ = step(c);
         return answer_;
     }
+    // Inside a list between units: a byte that is no bracket, quote, "#",
+    // backslash, lead byte or NUL changes nothing here.
+    bool betweenListUnits() const {
+        return phase_ == Phase::List && answer_ == 0 && owed_ == 0 && hash_ == 0;
+    }
+    // The answer 1 came from a list's closing bracket.
+    bool closedList() const { return answer_ == 1 && phase_ == Phase::List; }
 
 private:
     enum class Phase { Leading, List, String, Atom };
@@ -62,7 +72,7 @@ private:
 
     static bool lead(unsigned char c) {
         char b = static_cast<char>(c);
-        return isKanji(&b);
+        return isLead(&b);
     }
 
     int step(unsigned char c) {
@@ -173,7 +183,7 @@ int walkBrackets(const char* p) {
             // a lead byte as the literal's character takes its successor along
             p += (n == 4 && p[3] == '\0') ? 3 : n;
             continue;
-        } else if (isKanji(p) && p[1] != '\0') {
+        } else if (isLead(p) && p[1] != '\0') {
             ++p;
         }
         ++p;
@@ -203,7 +213,7 @@ int CheckBrace2(const char* text) {
     }
     for (; *p; ++p) {
         if (*p == '\n' || *p == '\r' || *p == '\t') return 1;
-        if (*p == ' ' && !(p > start && isKanji(p - 1))) return 1;
+        if (*p == ' ' && !(p > start && isLead(p - 1))) return 1;
     }
     return 0;
 }
@@ -245,7 +255,24 @@ int SkipComment(FILE* stream) {
     return c;
 }
 
-int GetOneSStream(FILE* stream) {
+namespace {
+
+// A byte that the stream gatherer takes inside a list between units with no
+// other effect than being appended and remembered as the last byte taken.
+constexpr std::array<bool, 256> PLAIN_IN_LIST = [] {
+    std::array<bool, 256> t{};
+    for (int c = 1; c < 256; ++c) {
+        char b = static_cast<char>(c);
+        t[c] = !isLead(&b) && c != '(' && c != ')' && c != '"' && c != '#' && c != ';' &&
+               c != '\\';
+    }
+    return t;
+}();
+
+}  // namespace
+
+int gatherStream(FILE* stream, bool* closedList) {
+    *closedList = false;
     size_t count = 0;
     size_t used = strlen(lineStr);
     BraceState brace;
@@ -257,6 +284,28 @@ int GetOneSStream(FILE* stream) {
     int before1 = 0, before2 = 0;   // the last two bytes taken, newest first
     int lastOutside = -1;           // last byte read outside comments; -1: none
     for (;;) {
+        // A run of plain bytes inside a list, taken from the stream's buffer
+        // at once as far as the length limits allow: each would only be
+        // appended and become the last byte taken.
+        if (!expectSecond && !escaping && !inString && brace.betweenListUnits()) {
+            const char* bytes;
+            size_t available = bufferedInput(stream, &bytes);
+            size_t room = std::min(static_cast<size_t>(LINE_BUFFER_SIZE - 1) - std::min(used, static_cast<size_t>(LINE_BUFFER_SIZE - 1)),
+                                   static_cast<size_t>(MAX_EXPRESSION) - std::min(count, static_cast<size_t>(MAX_EXPRESSION)));
+            size_t limit = std::min(available, room);
+            size_t n = 0;
+            while (n < limit && PLAIN_IN_LIST[static_cast<unsigned char>(bytes[n])]) ++n;
+            if (n > 0) {
+                memcpy(lineStr + used, bytes, n);
+                used += n;
+                lineStr[used] = '\0';
+                count += n;
+                takeBufferedInput(stream, n);
+                before2 = n >= 2 ? static_cast<unsigned char>(bytes[n - 2]) : before1;
+                before1 = static_cast<unsigned char>(bytes[n - 1]);
+                lastOutside = before1;
+            }
+        }
         int c = readByte(stream);
         if (c == EOF) {
             if (count == 0) return 0;
@@ -292,7 +341,7 @@ int GetOneSStream(FILE* stream) {
             before2 = before1;
             before1 = c;
             char b = static_cast<char>(c);
-            expectSecond = isKanji(&b) && !escaped;   // an escaped byte stands alone
+            expectSecond = isLead(&b) && !escaped;   // an escaped byte stands alone
         }
         if (c != 0) {
             if (used + 1 >= static_cast<size_t>(LINE_BUFFER_SIZE)) {
@@ -303,6 +352,7 @@ int GetOneSStream(FILE* stream) {
             lineStr[used] = '\0';
             ++count;
             state = brace.feed(static_cast<unsigned char>(c));
+            *closedList = brace.closedList();
         }
         if (count > static_cast<size_t>(MAX_EXPRESSION)) {
             puts("エラー: S式が長過ぎます。");
@@ -316,25 +366,79 @@ int GetOneSStream(FILE* stream) {
     }
 }
 
-void SkipTerm(char* text) {
+// SkipTerm's walk steps over the text's units exactly as the rewriting
+// steps' walk does (strings, character literals, two-byte characters), and
+// changing white space and letters changes no unit, so the prefixes it
+// passes are the ones those steps will find.
+unsigned normaliseText(char* text, size_t* length) {
+    // bytes the walk steps over unchanged, with nothing to note
+    static constexpr std::array<bool, 256> unchanged = [] {
+        std::array<bool, 256> t{};
+        for (int c = 1; c < 256; ++c) {
+            char b = static_cast<char>(c);
+            t[c] = !isLead(&b) && !(c >= 'a' && c <= 'z') && c != '"' && c != '#' && c != '\n' &&
+                   c != '\r' && c != '\t' && c != '\'' && c != '`' && c != ',' && c != '@';
+        }
+        return t;
+    }();
+    unsigned found = 0;
     char* p = text;
     while (*p) {
+        if (unchanged[static_cast<unsigned char>(*p)]) {
+            ++p;
+            continue;
+        }
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
-            if (!q) return;
+            if (!q) return PREFIX_ALL;
             p = const_cast<char*>(q);
             continue;
         }
         if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
-            p += (isKanji(p + 2) && p[3] != '\0') ? 4 : 3;
+            p += (isLead(p + 2) && p[3] != '\0') ? 4 : 3;
             continue;
         }
-        if (*p == '\n' || *p == '\r' || *p == '\t') *p = ' ';
-        if (isKanji(p) && p[1] != '\0') {
+        switch (*p) {
+            case '\n':
+            case '\r':
+            case '\t':
+                *p = ' ';
+                break;
+            case '#':
+                if (p[1] == '\'') found |= PREFIX_FUNCTION;
+                break;
+            case '\'':
+                found |= PREFIX_QUOTE;
+                break;
+            case '`':
+                found |= PREFIX_BACKQUOTE;
+                break;
+            case ',':
+                found |= PREFIX_COMMA;
+                break;
+            case '@':
+                found |= PREFIX_AST;
+                break;
+            default:
+                break;
+        }
+        if (isLead(p) && p[1] != '\0') {
             p += 2;
             continue;
         }
         if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
         ++p;
     }
+    *length = static_cast<size_t>(p - text);
+    return found;
+}
+
+int GetOneSStream(FILE* stream) {
+    bool closedList;
+    return gatherStream(stream, &closedList);
+}
+
+void SkipTerm(char* text) {
+    size_t length;
+    normaliseText(text, &length);
 }

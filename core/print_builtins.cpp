@@ -39,7 +39,13 @@ Cell* tprint(Cell* args, Scope sc, PrintMode mode) {
         if (failed) return nullptr;
     }
     bool terminal = out == stdout;
-    if (mode == PrintMode::Print) fputs(terminal ? "\n" : "\r\n", out);
+    if (mode == PrintMode::Print) {
+        if (terminal) {
+            writeByte('\n', out);
+        } else {
+            writeBytes("\r\n", 2, out);
+        }
+    }
     if (mode == PrintMode::Princ) {
         princS(x, out);
     } else if (terminal) {
@@ -47,7 +53,7 @@ Cell* tprint(Cell* args, Scope sc, PrintMode mode) {
     } else {
         printSStrm(x, out);
     }
-    if (mode == PrintMode::Print) fputc(' ', out);
+    if (mode == PrintMode::Print) writeByte(' ', out);
     if (reportInterrupt()) return nullptr;   // Ctrl-C stopped the writing
     return x;
 }
@@ -60,7 +66,7 @@ Cell* tterpri(Cell* args, Scope sc) {
     bool failed;
     FILE* out = streamArgument(car(args), sc, failed);
     if (failed) return nullptr;
-    fputs("\r\n", out);
+    writeBytes("\r\n", 2, out);
     return TCell;
 }
 

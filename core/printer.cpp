@@ -6,6 +6,12 @@
 // walk along a list is a loop; nested lists recurse.  A list whose cdr chain
 // runs into a cycle is cut with " ..." once every cell of the cycle has been
 // written, and a list nested inside itself is written as "...".
+//
+// Output goes into the stdio buffer in runs (a name, a number's text) with
+// the unlocked calls: only one thread uses stdio at a time.  An atom written
+// as a whole object needs no record of the lists being written.
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_set>
 
@@ -30,38 +36,99 @@ namespace {
 
 enum class Family { Terminal, Stream, Display };
 
+// The lists and arrays being written, innermost last: the first ones in a
+// small array searched from the end, any deeper ones in a hash set.
+class OpenCells {
+public:
+    bool contains(const Cell* c) const {
+        for (int i = std::min(depth_, NEAR); i > 0; --i) {
+            if (near_[i - 1] == c) return true;
+        }
+        return depth_ > NEAR && far_.count(c) != 0;
+    }
+    void push(const Cell* c) {
+        if (depth_ < NEAR) {
+            near_[depth_] = c;
+        } else {
+            far_.insert(c);
+        }
+        ++depth_;
+    }
+    // Removes c, the cell pushed last.
+    void pop(const Cell* c) {
+        --depth_;
+        if (depth_ >= NEAR) far_.erase(c);
+    }
+
+private:
+    static constexpr int NEAR = 32;
+    int depth_ = 0;
+    std::array<const Cell*, NEAR> near_;
+    std::unordered_set<const Cell*> far_;
+};
+
 struct Printer {
     Family family;
     FILE* out;
-    std::unordered_set<const Cell*> openSet;       // lists and arrays being written
+    OpenCells open;
 
     bool readable() const { return family != Family::Display; }
-    void put(char c) const { writeByte(c, stream()); }
-    void put(const char* s) const {
-        if (family == Family::Terminal) {
-            fputs(s, stdout);
-        } else {
-            fputs(s, out);
-        }
-    }
-    FILE* stream() const { return family == Family::Terminal ? stdout : out; }
+    void put(char c) const { writeByte(c, out); }
+    void put(const char* s, size_t n) const { writeBytes(s, n, out); }
+    void put(const char* s) const { put(s, strlen(s)); }
 };
 
-void putNumber(const Printer& pr, const Cell* c) {
+constexpr std::array<char, 200> DIGIT_PAIRS = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// The decimal text of v, as "%d" writes it, ending just before end.
+char* formatInt(char* end, int32_t v) {
+    uint32_t u = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+    char* p = end;
+    while (u >= 100) {
+        uint32_t pair = u % 100;
+        u /= 100;
+        p -= 2;
+        memcpy(p, &DIGIT_PAIRS[2 * pair], 2);
+    }
+    if (u >= 10) {
+        p -= 2;
+        memcpy(p, &DIGIT_PAIRS[2 * u], 2);
+    } else {
+        *--p = static_cast<char>('0' + u);
+    }
+    if (v < 0) *--p = '-';
+    return p;
+}
+
+void putNumber(FILE* out, const Cell* c) {
     char text[80];
+    char* end = text + sizeof text;
+    char* start;
     switch (c->kind) {
         case 'i':
-            snprintf(text, sizeof text, "%d", intValue(c));
+            start = formatInt(end, intValue(c));
             break;
         case 'n':
             myftoa(text, floatValue(c));
-            break;
+            writeBytes(text, strlen(text), out);
+            return;
         default:
-            snprintf(text, sizeof text, "%d/%d", ratioNum(c), ratioDen(c));
+            start = formatInt(end, ratioDen(c));
+            *--start = '/';
+            start = formatInt(start, ratioNum(c));
             break;
     }
-    pr.put(text);
+    writeBytes(start, static_cast<size_t>(end - start), out);
 }
+
+void putNumber(const Printer& pr, const Cell* c) { putNumber(pr.out, c); }
 
 void putCharacter(const Printer& pr, const Cell* c) {
     if (pr.readable()) pr.put("#\\");
@@ -78,9 +145,9 @@ void writeList(Printer& pr, Cell* c);
 void writeArray(Printer& pr, Cell* c, bool trailingSpace) {
     if (isString(c)) {
         if (pr.readable()) {
-            PutString(cdr(cdr(c)), pr.stream());
+            PutString(cdr(cdr(c)), pr.out);
         } else {
-            PutStringC(cdr(cdr(c)), pr.stream());
+            PutStringC(cdr(cdr(c)), pr.out);
         }
         return;
     }
@@ -119,17 +186,17 @@ void writeObject(Printer& pr, Cell* c, bool asElement, bool last) {
             putCharacter(pr, c);
             break;
         case 'a':
-            if (pr.openSet.count(c)) {
-                pr.put("...");
+            if (pr.open.contains(c)) {
+                pr.put("...", 3);
                 break;
             }
-            pr.openSet.insert(c);
+            pr.open.push(c);
             if (stackExhausted()) {
                 pr.put("...");
             } else {
                 writeArray(pr, c, !asElement || !last);
             }
-            pr.openSet.erase(c);
+            pr.open.pop(c);
             if (asElement && !last && !isString(c)) return;   // its space separates
             break;
         case 'l':
@@ -143,20 +210,20 @@ void writeObject(Printer& pr, Cell* c, bool asElement, bool last) {
 
 void writeTail(Printer& pr, Cell* tail) {
     if (tail->kind == 'a' && refused(pr, tail)) return;
-    pr.put(". ");
+    pr.put(". ", 2);
     writeObject(pr, tail, false, true);
 }
 
 void writeList(Printer& pr, Cell* c) {
-    if (pr.openSet.count(c)) {
-        pr.put("...");
+    if (pr.open.contains(c)) {
+        pr.put("...", 3);
         return;
     }
     if (stackExhausted()) {
         pr.put("(...)");
         return;
     }
-    pr.openSet.insert(c);
+    pr.open.push(c);
     bool cycle;
     int32_t distinct = chainCells(c, &cycle);
     long cells = cycle ? distinct : -1;   // cells to write before " ..."
@@ -167,7 +234,7 @@ void writeList(Printer& pr, Cell* c) {
         bool cut = cells > 0 && written == cells;
         writeObject(pr, car(x), true, rest == NILCell || cut);
         if (cut) {
-            pr.put(" ...");
+            pr.put(" ...", 4);
             break;
         }
         if (rest->kind == 'l') {
@@ -178,10 +245,25 @@ void writeList(Printer& pr, Cell* c) {
         break;
     }
     if (!interruptPending()) pr.put(')');
-    pr.openSet.erase(c);
+    pr.open.pop(c);
 }
 
 void writeWhole(Family family, FILE* out, Cell* c) {
+    // the commonest whole objects, written without a printer record
+    if (!interruptPending()) {
+        switch (c->kind) {
+            case 's':
+                writeBytes(symbolName(c), strlen(symbolName(c)), out);
+                return;
+            case 'i':
+            case 'n':
+            case 'b':
+                putNumber(out, c);
+                return;
+            default:
+                break;
+        }
+    }
     Printer pr{family, out, {}};
     writeObject(pr, c, false, true);
 }

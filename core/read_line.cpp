@@ -2,6 +2,7 @@
 // and on the terminal.
 #include "array/array.h"
 #include "core/core.h"
+#include "core/lead_byte.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ Cell* readLineFrom(FILE* in, bool fromTerminal) {
             break;
         }
         char b = static_cast<char>(c);
-        int cost = isKanji(&b) ? 2 : (needsEscape(c) ? 2 : 1);
+        int cost = isLead(&b) ? 2 : (needsEscape(c) ? 2 : 1);
         if (escaped + cost > ESCAPED_LIMIT) {
             // no room: the byte is left for the next read
             ungetc(c, in);
@@ -70,7 +71,7 @@ Cell* readLineFrom(FILE* in, bool fromTerminal) {
         }
         escaped += cost;
         lineStr[length++] = b;
-        if (isKanji(&b)) {
+        if (isLead(&b)) {
             // A lead byte takes its successor along, unexamined.  A line
             // feed there is no line end, but the read still stops after it.
             int second = next();

@@ -6,12 +6,14 @@
 // a bracketed group matched by counting), read, and the rest is read again as
 // a list; "( . x" reads the tail x.  The walk along a list is a loop, so a
 // long list needs no native stack; nested lists recurse.
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "array/array.h"
 #include "core/core.h"
+#include "core/lead_byte.h"
 
 // A backslash takes exactly the next byte along, whatever it is, so "a\\"
 // closes after the escaped backslash; the literal's decoder reads the escapes
@@ -20,7 +22,7 @@
 const char* SkipDoubleQuote(const char* p) {
     while (*p) {
         if (*p == '"') return p + 1;
-        if (*p == '\\' || isKanji(p)) {
+        if (*p == '\\' || isLead(p)) {
             if (p[1] == '\0') return nullptr;
             p += 2;
             continue;
@@ -45,16 +47,34 @@ const char* skipSpaces(const char* p, const char* end) {
 // character), or 0 when p does not start one before end.
 int charLiteralLength(const char* p, const char* end) {
     if (p + 2 < end && p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
-        return (isKanji(p + 2) && p + 3 < end && p[3] != '\0') ? 4 : 3;
+        return (isLead(p + 2) && p + 3 < end && p[3] != '\0') ? 4 : 3;
     }
     return 0;
 }
+
+// Bytes that the bracket matcher steps over one at a time with nothing else
+// to do: everything but brackets, quotes, "#", NUL and lead bytes; the
+// token scanner's plain bytes are those without the space.
+constexpr std::array<bool, 256> plainBytes(bool spacePlain) {
+    std::array<bool, 256> t{};
+    for (int c = 1; c < 256; ++c) {
+        char b = static_cast<char>(c);
+        t[c] = !isLead(&b) && c != '(' && c != ')' && c != '"' && c != '#' && (spacePlain || c != ' ');
+    }
+    return t;
+}
+constexpr std::array<bool, 256> BRACKET_PLAIN = plainBytes(true);
+constexpr std::array<bool, 256> TOKEN_PLAIN = plainBytes(false);
 
 // Just after the ")" that matches the "(" at p, or null when the text ends
 // first.  Strings and character literals are stepped over as units.
 const char* matchingBracket(const char* p, const char* end) {
     int depth = 0;
     while (p < end && *p) {
+        if (BRACKET_PLAIN[static_cast<unsigned char>(*p)]) {
+            ++p;
+            continue;
+        }
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
             if (!q || q > end) return nullptr;
@@ -69,7 +89,7 @@ const char* matchingBracket(const char* p, const char* end) {
             ++depth;
         } else if (*p == ')') {
             if (--depth == 0) return p + 1;
-        } else if (isKanji(p) && p + 1 < end && p[1] != '\0') {
+        } else if (isLead(p) && p + 1 < end && p[1] != '\0') {
             ++p;
         }
         ++p;
@@ -81,6 +101,10 @@ const char* matchingBracket(const char* p, const char* end) {
 // character literals, or the end of the text.
 const char* tokenEnd(const char* p, const char* end) {
     while (p < end && *p && *p != ' ' && *p != '(' && *p != ')') {
+        if (TOKEN_PLAIN[static_cast<unsigned char>(*p)]) {
+            ++p;
+            continue;
+        }
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
             p = (!q || q > end) ? end : q;
@@ -90,7 +114,7 @@ const char* tokenEnd(const char* p, const char* end) {
             p += n;
             continue;
         }
-        p += (isKanji(p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
+        p += (isLead(p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
     }
     return p;
 }
@@ -135,7 +159,7 @@ Cell* readAtom(const std::string& token) {
         case 4:
             return getMojiretsuCell(t);
         case 5: {
-            int second = isKanji(t + 2) ? t[3] : 0;
+            int second = isLead(t + 2) ? t[3] : 0;
             return getMojiCell(t[2], second);
         }
         default:
@@ -173,7 +197,8 @@ Cell* readList(const char* p, const char* end) {
         }
         const char* elementEnd;
         const char* rest;
-        if (*p == '(') {
+        bool atom = *p != '(';
+        if (!atom) {
             const char* close = matchingBracket(p, end);
             if (!close) {
                 puts("エラー: 右括弧が足りません");
@@ -190,7 +215,9 @@ Cell* readList(const char* p, const char* end) {
         Cell* cell = getCell();
         link(cell);
         last = cell;
-        Cell* element = readObject(p, elementEnd);
+        // An atom's token is the text up to elementEnd: scanning it again
+        // with that end stops there, at the same units.
+        Cell* element = atom ? readAtom(std::string(p, elementEnd)) : readObject(p, elementEnd);
         if (element) {
             cell->car.cell = element;
         } else {
@@ -210,7 +237,7 @@ Cell* readObject(const char* p, const char* end) {
 }  // namespace
 
 int AnaType(const char* t) {
-    if (strcmp(t, "1+") == 0 || strcmp(t, "1-") == 0) return 0;
+    if (t[0] == '1' && (t[1] == '+' || t[1] == '-') && t[2] == '\0') return 0;
     if (t[0] == '.' && isDigit(t[1])) return 1;
     if (t[0] == '-' && t[1] == '.' && isDigit(t[2])) return 1;
     const char* digits = t[0] == '-' ? t + 1 : t;

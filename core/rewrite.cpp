@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/core.h"
+#include "core/lead_byte.h"
 
 void slide(char* p, int count) {
     size_t length = strlen(p);
@@ -23,7 +24,7 @@ char* skipUnit(char* p) {
         return q ? const_cast<char*>(q) : p + strlen(p);
     }
     if (p[0] == '#' && p[1] == '\\' && p[2] != '\0') {
-        return p + ((isKanji(p + 2) && p[3] != '\0') ? 4 : 3);
+        return p + ((isLead(p + 2) && p[3] != '\0') ? 4 : 3);
     }
     return nullptr;
 }
@@ -44,7 +45,7 @@ char* taiou(char* p) {
                 ++depth;
             } else if (*p == ')') {
                 if (--depth == 0) return p + 1;
-            } else if (isKanji(p) && p[1] != '\0') {
+            } else if (isLead(p) && p[1] != '\0') {
                 ++p;
             }
             ++p;
@@ -56,7 +57,7 @@ char* taiou(char* p) {
             p = next;
             continue;
         }
-        p += (isKanji(p) && p[1] != '\0') ? 2 : 1;
+        p += (isLead(p) && p[1] != '\0') ? 2 : 1;
     }
     return p;
 }
@@ -125,7 +126,7 @@ int rewriteText(char* text, int limit, Trigger kind) {
         }
         if (p[0] == '#' && p[1] == '\\') {
             p += 2;
-            if (*p) p += (isKanji(p) && p[1] != '\0') ? 2 : 1;
+            if (*p) p += (isLead(p) && p[1] != '\0') ? 2 : 1;
             continue;
         }
         bool hit = false;
@@ -144,7 +145,7 @@ int rewriteText(char* text, int limit, Trigger kind) {
             }
             continue;
         }
-        p += (isKanji(p) && p[1] != '\0') ? 2 : 1;
+        p += (isLead(p) && p[1] != '\0') ? 2 : 1;
     }
     return 1;
 }
@@ -157,11 +158,20 @@ int MakeBackQuoteText(char* text, int limit) { return rewriteText(text, limit, T
 int MakeCommaText(char* text, int limit) { return rewriteText(text, limit, Trigger::Comma); }
 int MakeAstText(char* text, int limit) { return rewriteText(text, limit, Trigger::Ast); }
 
+// A step whose prefix is not in the text only checks the length and walks
+// it: that is skipped once the text is known to be short enough.  A rewrite
+// inserts no prefix and moves no unit boundary that a later step's walk
+// could see a new prefix at, and each step that succeeds leaves the text
+// below the limit, so what normaliseText found holds for every step.
 Cell* parseLineBuffer() {
-    SkipTerm(lineStr);
-    if (!MakeFunctionText(lineStr, REWRITE_LIMIT) || !MakeQuoteText(lineStr, REWRITE_LIMIT) ||
-        !MakeBackQuoteText(lineStr, REWRITE_LIMIT) || !MakeCommaText(lineStr, REWRITE_LIMIT) ||
-        !MakeAstText(lineStr, REWRITE_LIMIT)) {
+    size_t length = 0;
+    unsigned found = normaliseText(lineStr, &length);
+    if (length >= static_cast<size_t>(REWRITE_LIMIT)) found = PREFIX_ALL;
+    if (((found & PREFIX_FUNCTION) && !MakeFunctionText(lineStr, REWRITE_LIMIT)) ||
+        ((found & PREFIX_QUOTE) && !MakeQuoteText(lineStr, REWRITE_LIMIT)) ||
+        ((found & PREFIX_BACKQUOTE) && !MakeBackQuoteText(lineStr, REWRITE_LIMIT)) ||
+        ((found & PREFIX_COMMA) && !MakeCommaText(lineStr, REWRITE_LIMIT)) ||
+        ((found & PREFIX_AST) && !MakeAstText(lineStr, REWRITE_LIMIT))) {
         return nullptr;
     }
     return readFromString(lineStr);

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/core.h"
+#include "core/lead_byte.h"
 
 Cell* cl;
 uint8_t* cellMark;
@@ -388,21 +389,14 @@ void setKind(Cell* c, char kind) {
     if (kind == 's') cellMark[cellIndex(c)] = MARK_PERMANENT;
 }
 
-#ifdef TANPOPO_SJIS
-bool isKanji(const char* p) {
-    unsigned char b = static_cast<unsigned char>(*p);
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-#else
-bool isKanji(const char*) { return false; }
-#endif
+bool isKanji(const char* p) { return isLead(p); }
 
 Cell* getMojiCell(int first, int second) {
     Cell* c = getCell();
     c->kind = 'm';
     char b1 = static_cast<char>(first);
     c->car.byte = static_cast<signed char>(b1);
-    c->cdr.byte = isKanji(&b1) ? static_cast<signed char>(second) : 0;
+    c->cdr.byte = isLead(&b1) ? static_cast<signed char>(second) : 0;
     return c;
 }
 

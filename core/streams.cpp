@@ -94,11 +94,14 @@ Cell* tread(Cell* args, Scope sc) {
     FILE* f = FilePointer[slot];
     if (!f) return fail(READ_INVALID);
     lineStr[0] = '\0';
-    if (!GetOneSStream(f)) {
+    bool closedList;
+    if (!gatherStream(f, &closedList)) {
         if (!eofError) return eofValue;
         return fail("エラー: 読み込み中にエラーを生じました。");
     }
-    if (CheckBrace(lineStr) != 1) return fail("エラー: 括弧の数が合いません。");
+    // A list the gatherer saw closed is complete for CheckBrace too: its
+    // walk steps over the same units from the same bracket.
+    if (!closedList && CheckBrace(lineStr) != 1) return fail("エラー: 括弧の数が合いません。");
     return parseLineBuffer();
 }
 

@@ -362,6 +362,33 @@ after
 [7]"a \"b\" ;"
 [8]READ
 [9]
+=== a list longer than the stream's buffer reads whole; one past the length limit is refused
+--- in
+(setq o (open "big" :direction :output))
+(progn (princ "(" o) (dotimes (i 600) (princ "abcdefgh " o)) (princ ")" o) (terpri o) nil)
+(progn (princ "(" o) (dotimes (i 2300) (princ "abcdefgh " o)) (princ ")" o) (terpri o) nil)
+(progn (princ "(last \"a string\" #\\a)" o) nil)
+(close o)
+(setq s (open "big"))
+(length (read s))
+(read s nil 'eof)
+(read s)
+(read s)
+(close s)
+--- out
+[1]1
+[2]NIL
+[3]NIL
+[4]NIL
+[5]T
+[6]1
+[7]600
+[8]エラー: S式が長過ぎます。
+EOF
+[9]ABCDEFGH
+[10]ABCDEFGH
+[11]T
+[12]
 === read followed by read-line
 --- file f esc
 (a b)\nnext line\n42\nafter\n(c)  rest\n
