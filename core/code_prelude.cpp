@@ -167,21 +167,14 @@ Cell* zeropFn(const Binding* a) {
     return zeropValue(a[0].value);
 }
 
-// (defun first (x) (car x)) and (defun rest (x) (cdr x))
-Cell* firstFn(const Binding* a) {
+// (defun first (x) (car x)) and (defun rest (x) (cdr x)): part is car or cdr.
+template <Cell* (*part)(const Cell*)>
+Cell* partFn(const Binding* a) {
     if (!room(0)) return DECLINED;
     Cell* x = a[0].value;
     if (!isCons(x)) return syntaxError();
-    clearValues(car(x));
-    return car(x);
-}
-
-Cell* restFn(const Binding* a) {
-    if (!room(0)) return DECLINED;
-    Cell* x = a[0].value;
-    if (!isCons(x)) return syntaxError();
-    clearValues(cdr(x));
-    return cdr(x);
+    clearValues(part(x));
+    return part(x);
 }
 
 // (defun char= (x y) (char-equal x y))
@@ -424,14 +417,14 @@ Cell* loopExpand(Cell* b) {
 
 // The (var init [result]) of DOTIMES and DOLIST, when the expander reads it
 // without failing.
-bool loopSpec(Cell* b, Cell** var, Cell** init, Cell** result) {
+bool loopHeader(Cell* b, Cell** var, Cell** init, Cell** result) {
     if (!isCons(b) || !isCons(car(b))) return false;
-    Cell* spec = car(b);
-    if (!isCons(cdr(spec))) return false;
-    Cell* rest = cdr(cdr(spec));
+    Cell* header = car(b);
+    if (!isCons(cdr(header))) return false;
+    Cell* rest = cdr(cdr(header));
     if (rest != NILCell && !isCons(rest)) return false;
-    *var = car(spec);
-    *init = car(cdr(spec));
+    *var = car(header);
+    *init = car(cdr(header));
     *result = rest == NILCell ? NILCell : car(rest);
     return true;
 }
@@ -439,12 +432,12 @@ bool loopSpec(Cell* b, Cell** var, Cell** init, Cell** result) {
 // The values lists cleared by the expanders' reading of (var init [result])
 // and of the body, (cdr b).
 void clearReadValues(Cell* b) {
-    Cell* spec = car(b);
-    clearValues(spec);
-    clearValues(car(spec));
-    clearValues(cdr(spec));
-    clearValues(car(cdr(spec)));
-    Cell* rest = cdr(cdr(spec));
+    Cell* header = car(b);
+    clearValues(header);
+    clearValues(car(header));
+    clearValues(cdr(header));
+    clearValues(car(cdr(header)));
+    Cell* rest = cdr(cdr(header));
     clearValues(rest);
     if (isCons(rest)) clearValues(car(rest));
     clearValues(cdr(b));
@@ -455,7 +448,7 @@ void clearReadValues(Cell* b) {
 // cells and a Copy of the body.
 Cell* dotimesExpand(Cell* b) {
     Cell *v, *n, *r;
-    if (!loopSpec(b, &v, &n, &r) || !truthIntact()) return DECLINED;
+    if (!loopHeader(b, &v, &n, &r) || !truthIntact()) return DECLINED;
     Cell* body = cdr(b);
     if (body != NILCell && (!isCons(body) || isCircular(body))) return DECLINED;
     int32_t copied = copyCells(body, allocBudget);
@@ -478,7 +471,7 @@ Cell* dotimesExpand(Cell* b) {
 // garbage.
 Cell* dolistExpand(Cell* b) {
     Cell *v, *l, *r;
-    if (!loopSpec(b, &v, &l, &r) || !truthIntact() || !prelude(append1Entry, append1Value)) {
+    if (!loopHeader(b, &v, &l, &r) || !truthIntact() || !prelude(append1Entry, append1Value)) {
         return DECLINED;
     }
     Cell* body = cdr(b);
@@ -580,8 +573,8 @@ void initNatives() {
     setNative(entryOf(">="), greaterEqual, nullptr, 5, nullptr, greaterEqualValue);
     setNative(entryOf("NOT"), notFn, nullptr, 2, notValue);
     setNative(zeropEntry, zeropFn, nullptr, 2, zeropValue);
-    setNative(entryOf("FIRST"), firstFn, nullptr, 2);
-    setNative(entryOf("REST"), restFn, nullptr, 2);
+    setNative(entryOf("FIRST"), partFn<car>, nullptr, 2);
+    setNative(entryOf("REST"), partFn<cdr>, nullptr, 2);
     setNative(entryOf("CHAR="), charEqualFn, nullptr, 2);
     setNative(append1Entry, append1Fn, nullptr);
     setNative(entryOf("EQUAL"), equalFn, nullptr, 2);
