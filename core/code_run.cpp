@@ -531,12 +531,7 @@ ProgStatus runStatements(const ProgBody& pb, int32_t start, Scope sc) {
             value = statement->run(statement, sc);
             --progStatementDepth;
         }
-        if (!value) return Failed;
-        if (ReturnFlag != 'u') {
-            ReturnFlag = 'u';
-            return Returned;
-        }
-        if (GoSymbol) return GoPending;
+        if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
         if (pb.epoch != codeEpoch) return progBody2(cdr(pb.spine[i]), sc);
     }
     ReturnValue = NILCell;
@@ -553,12 +548,7 @@ ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
         if (!statement) continue;
         ReturnFlag = 'u';
         Cell* value = statement->op == Op::Leaf ? leafValue(statement, sc) : statement->fast(statement, sc);
-        if (!value) return Failed;
-        if (ReturnFlag != 'u') {
-            ReturnFlag = 'u';
-            return Returned;
-        }
-        if (GoSymbol) return GoPending;
+        if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
     }
     ReturnValue = NILCell;
     return EndReached;
@@ -636,16 +626,9 @@ Cell* runGo(const Node* nd, Scope sc) {
 
 Cell* runReturn(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    if (nd->count == 0) {
-        ReturnValue = NILCell;
-        ReturnFlag = 'a';
-        return NILCell;
-    }
+    if (nd->count == 0) return pendReturn(NILCell);
     Cell* v = evalKid(nd->kid[0], sc);
-    if (!v) return nullptr;
-    ReturnValue = v;
-    ReturnFlag = 'a';
-    return v;
+    return v ? pendReturn(v) : nullptr;
 }
 
 Cell* runFunction(const Node* nd, Scope sc) {
@@ -879,16 +862,9 @@ Cell* fastGo(const Node* k, Scope) {
 }
 
 Cell* fastReturn(const Node* k, Scope sc) {
-    if (k->count == 0) {
-        ReturnValue = NILCell;
-        ReturnFlag = 'a';
-        return NILCell;
-    }
+    if (k->count == 0) return pendReturn(NILCell);
     Cell* v = fastKid(k->kid[0], sc);
-    if (!v) return nullptr;
-    ReturnValue = v;
-    ReturnFlag = 'a';
-    return v;
+    return v ? pendReturn(v) : nullptr;
 }
 
 Cell* fastFunction(const Node* k, Scope sc) { return single(function(k->aux, sc)); }

@@ -240,11 +240,9 @@ inline unsigned char charByte1(const Cell* c) { return static_cast<unsigned char
 inline unsigned char charByte2(const Cell* c) { return static_cast<unsigned char>(c->cdr.byte); }
 inline bool hasSecondByte(const Cell* c) { return c->cdr.byte != 0; }
 
-// A new integer / float cell (getCell then a slot).
-inline Cell* takeCell() {
-    int32_t i = curCl;
-    if (cellMark[i] != MARK_FREE || i + 1 >= CELL_AREA_SIZE - 1) return getCellSearching();
-    curCl = i + 1;
+// Takes entry i of an area: marks and counts it, and gives a cell its
+// fresh state.  The allocators below and their searching paths share these.
+inline Cell* claimCell(int32_t i) {
     cellMark[i] = MARK_USED;
     --FreeCellSize;
     --allocBudget;
@@ -258,10 +256,7 @@ inline Cell* takeCell() {
     return c;
 }
 
-inline int32_t* takeInt(int32_t value) {
-    int32_t i = curI;
-    if (iMark[i] != MARK_FREE || i + 1 >= INT_AREA_SIZE - 1) return getIntSearching(value);
-    curI = i + 1;
+inline int32_t* claimInt(int32_t i, int32_t value) {
     iMark[i] = MARK_USED;
     iArea[i] = value;
     --FreeIntSize;
@@ -269,10 +264,7 @@ inline int32_t* takeInt(int32_t value) {
     return &iArea[i];
 }
 
-inline long double* takeNumber(long double value) {
-    int32_t i = curN;
-    if (nMark[i] != MARK_FREE || i + 1 >= NUMBER_AREA_SIZE - 1) return getNumberSearching(value);
-    curN = i + 1;
+inline long double* claimNumber(int32_t i, long double value) {
     nMark[i] = MARK_USED;
     nArea[i] = value;
     --FreeNumberSize;
@@ -280,6 +272,29 @@ inline long double* takeNumber(long double value) {
     return &nArea[i];
 }
 
+// The entry at the cursor when it is free and not the last; else the search.
+inline Cell* takeCell() {
+    int32_t i = curCl;
+    if (cellMark[i] != MARK_FREE || i + 1 >= CELL_AREA_SIZE - 1) return getCellSearching();
+    curCl = i + 1;
+    return claimCell(i);
+}
+
+inline int32_t* takeInt(int32_t value) {
+    int32_t i = curI;
+    if (iMark[i] != MARK_FREE || i + 1 >= INT_AREA_SIZE - 1) return getIntSearching(value);
+    curI = i + 1;
+    return claimInt(i, value);
+}
+
+inline long double* takeNumber(long double value) {
+    int32_t i = curN;
+    if (nMark[i] != MARK_FREE || i + 1 >= NUMBER_AREA_SIZE - 1) return getNumberSearching(value);
+    curN = i + 1;
+    return claimNumber(i, value);
+}
+
+// A new integer / float cell (getCell then a slot).
 inline Cell* newIntCell(int32_t value) {
     Cell* c = takeCell();
     c->kind = 'i';
@@ -599,6 +614,9 @@ void restoreStackLimit();            // the limit of the stack evaluation runs o
 // After a collection: a counter is still nearly at its end while the cell
 // stack is deep, so a runaway recursion holds the storage (stack.cpp).
 bool storageHeldByRecursion();
+// The whole 2 MB pages of [from, end) in huge pages where the kernel offers
+// them: one fault for every 2 MB of a region that will be used to its end.
+void preferHugePages(const void* from, const void* end);
 void trimStack();                    // after a tripped guard, give back stack pages
 int runOnLargeStack(int (*body)());  // runs body on a thread with a large stack
 
@@ -662,7 +680,7 @@ Cell* tprog1(Cell* forms, Scope sc);
 Cell* tand(Cell* forms, Scope sc);
 Cell* tor(Cell* forms, Scope sc);
 Cell* prog(Cell* tail, Scope sc);
-enum ProgStatus { GoPending = 0, EndReached = 1, Failed = 2, Returned = 3 };
+enum ProgStatus { GoPending = 0, EndReached = 1, Failed = 2, Returned = 3, NextStatement = 4 };
 ProgStatus progBody2(Cell* statements, Scope sc);   // statements from a start cell
 // The body's loop, GoSymbol as it is; it may hand the loop to the code cache.
 Cell* progLoop(Cell* body, Scope sc, bool mayHandOff = true);
@@ -692,6 +710,24 @@ extern char ReturnFlag;
 extern Cell* ReturnValue;
 extern Cell* GoSymbol;
 extern int32_t progStatementDepth;
+
+// RETURN's value, pending for the PROG around it.
+inline Cell* pendReturn(Cell* value) {
+    ReturnValue = value;
+    ReturnFlag = 'a';
+    return value;
+}
+
+// What a PROG statement's evaluation (its value, null when it failed)
+// leaves the loop to do: a RETURN ends the body, a GO jumps.
+inline ProgStatus statementStatus(const Cell* value) {
+    if (!value) return Failed;
+    if (ReturnFlag != 'u') {
+        ReturnFlag = 'u';
+        return Returned;
+    }
+    return GoSymbol ? GoPending : NextStatement;
+}
 
 // ---------------------------------------------------------------------------
 // Arithmetic (arith.cpp)

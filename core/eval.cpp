@@ -216,17 +216,11 @@ Cell* dispatch(Builtin id, Cell* form, Scope sc, bool& keepValues) {
             GoSymbol = arg1(tail);
             return TCell;
         case B::Return: {
-            if (!isCons(tail)) {
-                ReturnValue = NILCell;
-                ReturnFlag = 'a';
-                return NILCell;
-            }
+            if (!isCons(tail)) return pendReturn(NILCell);
             Cell* v = eval(arg1(tail), sc);
             if (!v) return nullptr;
-            ReturnValue = v;
-            ReturnFlag = 'a';
             keepValues = true;
-            return v;
+            return pendReturn(v);
         }
         case B::Apply:
             if (!hasArgs(tail, 1)) return syntaxError();

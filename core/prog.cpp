@@ -85,12 +85,7 @@ ProgStatus progBody2(Cell* statements, Scope sc) {
             value = eval(statement, sc);
             --progStatementDepth;
         }
-        if (!value) return Failed;
-        if (ReturnFlag != 'u') {
-            ReturnFlag = 'u';
-            return Returned;
-        }
-        if (GoSymbol) return GoPending;
+        if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
     }
     ReturnValue = NILCell;
     return EndReached;

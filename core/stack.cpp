@@ -129,15 +129,6 @@ bool storageHeldByRecursion() {
 
 namespace {
 
-// The untouched part of [from, end) in huge pages, where the kernel offers
-// them: a deep recursion then takes a fault for every 2 MB, not every 4 KB.
-void preferHugePages(const void* from, const void* end) {
-    constexpr uintptr_t HUGE = uintptr_t{2} << 20;
-    uintptr_t a = (reinterpret_cast<uintptr_t>(from) + HUGE - 1) & ~(HUGE - 1);
-    uintptr_t b = reinterpret_cast<uintptr_t>(end) & ~(HUGE - 1);
-    if (a < b) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
-}
-
 // Only recursions this deep (local-stack entries) ask for huge pages: a
 // session's first small pages stay small, and start-up stays quick.
 constexpr int32_t HUGE_FROM = 4 * WATCH_STEP;

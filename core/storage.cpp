@@ -81,12 +81,9 @@ void* obtain(size_t count, size_t size, Growth growth = Growth::Small) {
     void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return nullptr;
-    constexpr uintptr_t HUGE = uintptr_t{2} << 20;
-    constexpr uintptr_t FIRST = uintptr_t{4} << 20;
-    uintptr_t from = (reinterpret_cast<uintptr_t>(p) + FIRST + HUGE - 1) & ~(HUGE - 1);
-    uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(HUGE - 1);
-    if (growth == Growth::Swept && from < end) {
-        madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+    constexpr size_t FIRST = size_t{4} << 20;
+    if (growth == Growth::Swept && bytes > FIRST) {
+        preferHugePages(static_cast<char*>(p) + FIRST, static_cast<char*>(p) + bytes);
     }
     return p;
 }
@@ -139,6 +136,13 @@ int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int* wrapFlag) {
 }
 
 }  // namespace
+
+void preferHugePages(const void* from, const void* end) {
+    constexpr uintptr_t HUGE = uintptr_t{2} << 20;
+    uintptr_t a = (reinterpret_cast<uintptr_t>(from) + HUGE - 1) & ~(HUGE - 1);
+    uintptr_t b = reinterpret_cast<uintptr_t>(end) & ~(HUGE - 1);
+    if (a < b) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
+}
 
 [[noreturn]] void leave(int status) {
 #ifdef TANPOPO_FUZZ
@@ -298,37 +302,19 @@ long double* getNumber(long double value) { return takeNumber(value); }
 Cell* getCellSearching() {
     int32_t i = nextFit(cellMark, CELL_AREA_SIZE, &curCl, &GetToEndCell);
     if (i < 0) fatal("エラー: セル領域が一杯です。終了します。");
-    cellMark[i] = MARK_USED;
-    --FreeCellSize;
-    --allocBudget;
-    Cell* c = &cl[i];
-    c->kind = 'l';
-    c->attr = 'u';
-    c->flags = 0;
-    c->builtin = 0;
-    c->car.cell = NILCell;
-    c->cdr.cell = NILCell;
-    return c;
+    return claimCell(i);
 }
 
 int32_t* getIntSearching(int32_t value) {
     int32_t i = nextFit(iMark, INT_AREA_SIZE, &curI, nullptr);
     if (i < 0) fatal("エラー: 整数領域が一杯です。終了します。");
-    iMark[i] = MARK_USED;
-    iArea[i] = value;
-    --FreeIntSize;
-    --allocBudget;
-    return &iArea[i];
+    return claimInt(i, value);
 }
 
 long double* getNumberSearching(long double value) {
     int32_t i = nextFit(nMark, NUMBER_AREA_SIZE, &curN, nullptr);
     if (i < 0) fatal("エラー: 数値領域が一杯です。終了します。");
-    nMark[i] = MARK_USED;
-    nArea[i] = value;
-    --FreeNumberSize;
-    --allocBudget;
-    return &nArea[i];
+    return claimNumber(i, value);
 }
 
 char* getString(const char* name) {
