@@ -15,6 +15,10 @@ Cell* newMojiretsuCell(Cell* elements);     // a string over the element list
 // String and character built-ins (strings.cpp)
 Cell* tchar(Cell* tail, Scope sc);
 Cell* coerce(Cell* tail, Scope sc);
+// CHAR and COERCE once their arguments are evaluated; a missing second
+// argument is null.
+Cell* charAt(Cell* string, Cell* index);
+Cell* coerceValue(Cell* value, Cell* type);
 Cell* StringEqual(Cell* a, Cell* b);
 bool charEqual(const Cell* a, const Cell* b);   // both characters
 bool charLess(const Cell* a, const Cell* b);    // both characters

@@ -89,6 +89,10 @@ Cell* tchar(Cell* tail, Scope sc) {
     if (!isCons(tail)) return charSyntaxError();
     Cell *string, *index;
     if (!evalTwo(tail, sc, &string, &index)) return nullptr;
+    return charAt(string, index);
+}
+
+Cell* charAt(Cell* string, Cell* index) {
     if (!index || !isString(string) || !isInteger(index) || intValue(index) < 0) {
         return charSyntaxError();
     }
@@ -101,6 +105,10 @@ Cell* coerce(Cell* tail, Scope sc) {
     if (!isCons(tail)) return coerceSyntaxError();
     Cell *value, *type;
     if (!evalTwo(tail, sc, &value, &type)) return nullptr;
+    return coerceValue(value, type);
+}
+
+Cell* coerceValue(Cell* value, Cell* type) {
     if (!type) return coerceSyntaxError();
     if (type == STRING && (isCons(value) || value == NILCell) && isAllMoji(value)) {
         return newMojiretsuCell(copyTopLevel(value));

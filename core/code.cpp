@@ -155,6 +155,17 @@ Op opOf(Builtin id) {
         case B::Go: return Op::Go;
         case B::Return: return Op::Return;
         case B::Function: return Op::Function;
+        case B::Stringp: return Op::Stringp;
+        case B::Characterp: return Op::Characterp;
+        case B::Arrayp: return Op::Arrayp;
+        case B::Length: return Op::Length;
+        case B::Char: return Op::Char;
+        case B::StringEqual: return Op::StringEqual;
+        case B::CharEqual: return Op::CharEqual;
+        case B::CharLess: return Op::CharLess;
+        case B::Print: return Op::Print;
+        case B::Prin1: return Op::Prin1;
+        case B::Princ: return Op::Princ;
         default: return Op::Other;
     }
 }
@@ -193,6 +204,7 @@ void classify(Node* n) {
         case Op::Minus:
         case Op::Divide: most += MOST_PER_OPERATION * int64_t{n->count - 1}; break;
         case Op::List: most += n->count; break;
+        case Op::Length: most += 2; break;
         default: break;
     }
     if (most > MOST_SIMPLE) simple = Simple::Never;
@@ -370,6 +382,18 @@ Node* Decoder::form(Cell* f) {
         case B::List: n = withArgs(runList, f, 0); break;
         case B::Funcall: n = withArgs(runFuncall, f, 1); break;
         case B::Return: n = withArgs(runReturn, f, 0); break;
+        case B::Stringp: n = withArgs(runStringp, f, 1); break;
+        case B::Characterp: n = withArgs(runCharacterp, f, 1); break;
+        case B::Arrayp: n = withArgs(runArrayp, f, 1); break;
+        case B::Length: n = withArgs(runLength, f, 1); break;
+        case B::Char: n = withArgs(runChar, f, 1); break;
+        case B::Coerce: n = withArgs(runCoerce, f, 1); break;
+        case B::StringEqual: n = withArgs(runStringEqual, f, 1); break;
+        case B::CharEqual: n = withArgs(runCharEqual, f, 1); break;
+        case B::CharLess: n = withArgs(runCharLess, f, 1); break;
+        case B::Print: n = withArgs(runPrint, f, 1); break;
+        case B::Prin1: n = withArgs(runPrin1, f, 1); break;
+        case B::Princ: n = withArgs(runPrinc, f, 1); break;
         case B::Cond: n = cond(f); break;
         case B::Let: n = let(f, false); break;
         case B::LetAst: n = let(f, true); break;

@@ -20,7 +20,8 @@ enum class Leaf : uint8_t { No, Const, Keyword, Var, Quote };
 enum class Op : uint8_t {
     Other, Leaf, Car, Cdr, Atom, Consp, Null, Numberp, Integerp, Symbolp, OnePlus, OneMinus,
     Minusp, Cons, Eq, Eql, NumberEqual, Plus, Times, Minus, Divide, If, Cond, Progn, Prog1, And,
-    Or, List, Setq, Go, Return, Function, NativeCall,
+    Or, List, Setq, Go, Return, Function, NativeCall, Stringp, Characterp, Arrayp, Length, Char,
+    StringEqual, CharEqual, CharLess, Print, Prin1, Princ,
 };
 
 // A node is simple when its whole tree calls nothing the user defined and
@@ -276,6 +277,18 @@ Cell* runGo(const Node*, Scope);
 Cell* runReturn(const Node*, Scope);
 Cell* runFunction(const Node*, Scope);
 Cell* runFuncall(const Node*, Scope);
+Cell* runStringp(const Node*, Scope);
+Cell* runCharacterp(const Node*, Scope);
+Cell* runArrayp(const Node*, Scope);
+Cell* runLength(const Node*, Scope);
+Cell* runChar(const Node*, Scope);
+Cell* runCoerce(const Node*, Scope);
+Cell* runStringEqual(const Node*, Scope);
+Cell* runCharEqual(const Node*, Scope);
+Cell* runCharLess(const Node*, Scope);
+Cell* runPrint(const Node*, Scope);
+Cell* runPrin1(const Node*, Scope);
+Cell* runPrinc(const Node*, Scope);
 
 // A PROGN over a decoded sequence; forms is the list the plain evaluator
 // would protect.  The tree is known current at the call.

@@ -6,6 +6,7 @@
 // branch reads its form again after an evaluation, a node first checks that
 // the code epoch has not moved, and otherwise goes on as the plain branch
 // does.  The rules are in code.h.
+#include "array/array.h"
 #include "core/code_nodes.h"
 #include "core/code_prelude.h"
 
@@ -56,6 +57,9 @@ bool nullTest(const Cell* v) { return v == NILCell; }
 bool numberTest(const Cell* v) { return isNumber(v); }
 bool integerTest(const Cell* v) { return isInteger(v); }
 bool symbolTest(const Cell* v) { return isSymbol(v); }
+bool stringTest(const Cell* v) { return isString(v); }
+bool characterTest(const Cell* v) { return v->kind == 'm'; }
+bool arrayTest(const Cell* v) { return v->kind == 'a'; }
 
 // The folds of + and *, and of - and / after their first argument, from kid
 // i on, rest being the list of the forms left.
@@ -131,6 +135,35 @@ bool evalPair(const Node* nd, Scope sc, Cell* keep, Cell** a, Cell** b) {
     return *b != nullptr;
 }
 
+// A kid evaluated with `keep` protected, which a kid that runs simply needs
+// not.
+inline Cell* kidKeeping(const Node* k, Scope sc, Cell* keep) {
+    if (runsSimply(k)) return fastEval(k, sc);
+    Protect p(keep);
+    return k->run(k, sc);
+}
+
+// The arguments of the built-ins of one or two arguments below (CHAR, COERCE,
+// STRING-EQUAL, CHAR-EQUAL, CHAR<, PRINT...), in the order of their plain
+// branches: the first with a cell of the branch protected, then the second,
+// when the form has one, with the first value protected.  `tail` is the
+// argument list as read before the first; the general way follows it once
+// the epoch has moved, the simple way protects nothing.
+struct GeneralArgs {
+    static Cell* only(const Node* nd, Scope sc) { return evalKid(nd->kid[0], sc); }
+    static Cell* first(const Node* nd, Scope sc, Cell* keep) { return kidKeeping(nd->kid[0], sc, keep); }
+    static Cell* second(const Node* nd, Cell* tail, Scope sc, Cell* a, bool* present) {
+        if (moved(nd)) {
+            *present = isCons(cdr(tail));
+            if (!*present) return nullptr;
+            Protect p(a);
+            return eval(car(cdr(tail)), sc);
+        }
+        *present = nd->count >= 2;
+        return *present ? kidKeeping(nd->kid[1], sc, a) : nullptr;
+    }
+};
+
 }  // namespace
 
 Cell* variableValue(Cell* symbol, Scope sc) {
@@ -195,6 +228,9 @@ Cell* runNull(const Node* nd, Scope sc) { return runPredicate<nullTest>(nd, sc);
 Cell* runNumberp(const Node* nd, Scope sc) { return runPredicate<numberTest>(nd, sc); }
 Cell* runIntegerp(const Node* nd, Scope sc) { return runPredicate<integerTest>(nd, sc); }
 Cell* runSymbolp(const Node* nd, Scope sc) { return runPredicate<symbolTest>(nd, sc); }
+Cell* runStringp(const Node* nd, Scope sc) { return runPredicate<stringTest>(nd, sc); }
+Cell* runCharacterp(const Node* nd, Scope sc) { return runPredicate<characterTest>(nd, sc); }
+Cell* runArrayp(const Node* nd, Scope sc) { return runPredicate<arrayTest>(nd, sc); }
 
 Cell* runOnePlus(const Node* nd, Scope sc) {
     ENTER(nd, sc);
@@ -869,6 +905,75 @@ Cell* fastReturn(const Node* k, Scope sc) {
 
 Cell* fastFunction(const Node* k, Scope sc) { return single(function(k->aux, sc)); }
 
+struct SimpleArgs {
+    static Cell* only(const Node* nd, Scope sc) { return fastKid(nd->kid[0], sc); }
+    static Cell* first(const Node* nd, Scope sc, Cell*) { return fastKid(nd->kid[0], sc); }
+    static Cell* second(const Node* nd, Cell*, Scope sc, Cell*, bool* present) {
+        *present = nd->count >= 2;
+        return *present ? fastKid(nd->kid[1], sc) : nullptr;
+    }
+};
+
+// The built-ins of one or two arguments, in the general way (GeneralArgs)
+// or the simple one (SimpleArgs).
+template <class Args>
+Cell* lengthBody(const Node* nd, Scope sc) {
+    Cell* v = Args::only(nd, sc);
+    return v ? jlength(v) : nullptr;
+}
+
+template <class Args, Cell* (*operation)(Cell*, Cell*)>
+Cell* stringBody(const Node* nd, Scope sc) {   // CHAR, COERCE
+    Cell* tail = argsOf(nd);
+    Cell* a = Args::first(nd, sc, tail);
+    if (!a) return nullptr;
+    bool present;
+    Cell* b = Args::second(nd, tail, sc, a, &present);
+    if (present && !b) return nullptr;
+    return single(operation(a, b));
+}
+
+template <class Args>
+Cell* stringEqualBody(const Node* nd, Scope sc) {
+    Cell* tail = argsOf(nd);
+    Cell* a = Args::first(nd, sc, nd->form);
+    if (!a) return nullptr;
+    bool present;
+    Cell* b = Args::second(nd, tail, sc, a, &present);
+    if (!present) return syntaxError();
+    return b ? StringEqual(a, b) : nullptr;
+}
+
+template <class Args, bool less>
+Cell* characterPairBody(const Node* nd, Scope sc) {   // CHAR-EQUAL, CHAR<
+    Cell* tail = argsOf(nd);
+    Cell* a = Args::first(nd, sc, nd->form);
+    if (!a) return nullptr;
+    if (a->kind != 'm') return syntaxError();
+    bool present;
+    Cell* b = Args::second(nd, tail, sc, a, &present);
+    if (!present) return syntaxError();
+    if (!b) return nullptr;
+    if (b->kind != 'm') return syntaxError();
+    return truth(less ? charLess(a, b) : charEqual(a, b));
+}
+
+template <class Args, PrintMode mode>
+Cell* printBody(const Node* nd, Scope sc) {
+    Cell* tail = argsOf(nd);
+    Cell* x = Args::first(nd, sc, tail);
+    if (!x) return nullptr;
+    FILE* out = stdout;
+    bool present;
+    Cell* handle = Args::second(nd, tail, sc, x, &present);
+    if (present) {
+        if (!handle) return nullptr;
+        out = streamOf(handle);
+        if (!out) return nullptr;
+    }
+    return single(printValue(x, out, mode));
+}
+
 }  // namespace
 
 // The natives of one and two values: their arguments, then their bodies.
@@ -889,6 +994,53 @@ Cell* fastNative2(const Node* nd, Scope sc) {
         return nullptr;
     }
     return nd->native2(x, y);
+}
+
+Cell* runLength(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    return lengthBody<GeneralArgs>(nd, sc);
+}
+
+Cell* runChar(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    return stringBody<GeneralArgs, charAt>(nd, sc);
+}
+
+// COERCE takes as many cells as its argument has elements, so it never runs
+// simply.
+Cell* runCoerce(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    return stringBody<GeneralArgs, coerceValue>(nd, sc);
+}
+
+Cell* runStringEqual(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    return stringEqualBody<GeneralArgs>(nd, sc);
+}
+
+Cell* runCharEqual(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    return characterPairBody<GeneralArgs, false>(nd, sc);
+}
+
+Cell* runCharLess(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    return characterPairBody<GeneralArgs, true>(nd, sc);
+}
+
+Cell* runPrint(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    return printBody<GeneralArgs, PrintMode::Print>(nd, sc);
+}
+
+Cell* runPrin1(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    return printBody<GeneralArgs, PrintMode::Prin1>(nd, sc);
+}
+
+Cell* runPrinc(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    return printBody<GeneralArgs, PrintMode::Princ>(nd, sc);
 }
 
 Run fastRunOf(Op op, const Node* n) {
@@ -924,6 +1076,17 @@ Run fastRunOf(Op op, const Node* n) {
         case Op::Go: return fastGo;
         case Op::Return: return fastReturn;
         case Op::Function: return fastFunction;
+        case Op::Stringp: return fastPredicate<stringTest>;
+        case Op::Characterp: return fastPredicate<characterTest>;
+        case Op::Arrayp: return fastPredicate<arrayTest>;
+        case Op::Length: return lengthBody<SimpleArgs>;
+        case Op::Char: return stringBody<SimpleArgs, charAt>;
+        case Op::StringEqual: return stringEqualBody<SimpleArgs>;
+        case Op::CharEqual: return characterPairBody<SimpleArgs, false>;
+        case Op::CharLess: return characterPairBody<SimpleArgs, true>;
+        case Op::Print: return printBody<SimpleArgs, PrintMode::Print>;
+        case Op::Prin1: return printBody<SimpleArgs, PrintMode::Prin1>;
+        case Op::Princ: return printBody<SimpleArgs, PrintMode::Princ>;
         case Op::NativeCall:
             if (n->native1 && n->count == 1) return fastNative1;
             if (n->native2 && n->count == 2) return fastNative2;

@@ -786,6 +786,10 @@ Cell* jlength(Cell* value);
 // ---------------------------------------------------------------------------
 enum class PrintMode { Print, Prin1, Princ };
 Cell* tprint(Cell* args, Scope sc, PrintMode mode);
+// PRINT, PRIN1 and PRINC once the value and the stream are known.
+Cell* printValue(Cell* x, FILE* out, PrintMode mode);
+// The open file of a stream handle; null after the message when it is none.
+FILE* streamOf(const Cell* handle);
 Cell* tterpri(Cell* args, Scope sc);
 Cell* tspaces(Cell* args, Scope sc);
 

@@ -12,16 +12,19 @@ FILE* streamArgument(Cell* form, Scope sc, bool& failed) {
     Cell* handle = eval(form, sc);
     failed = true;
     if (!handle) return nullptr;
-    FILE* f = handle->kind == 'i' && handle->attr == 's' ? getStream(handle) : nullptr;
-    if (!f) {
-        syntaxError();
-        return nullptr;
-    }
+    FILE* f = streamOf(handle);
+    if (!f) return nullptr;
     failed = false;
     return f;
 }
 
 }  // namespace
+
+FILE* streamOf(const Cell* handle) {
+    FILE* f = handle->kind == 'i' && handle->attr == 's' ? getStream(handle) : nullptr;
+    if (!f) syntaxError();
+    return f;
+}
 
 Cell* tprint(Cell* args, Scope sc, PrintMode mode) {
     if (!isCons(args)) return syntaxError();
@@ -38,6 +41,10 @@ Cell* tprint(Cell* args, Scope sc, PrintMode mode) {
         out = streamArgument(car(cdr(args)), sc, failed);
         if (failed) return nullptr;
     }
+    return printValue(x, out, mode);
+}
+
+Cell* printValue(Cell* x, FILE* out, PrintMode mode) {
     bool terminal = out == stdout;
     if (mode == PrintMode::Print) {
         if (terminal) {
