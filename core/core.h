@@ -163,6 +163,11 @@ extern Cell* NILCell;
 extern Cell* TCell;
 
 bool AllocMemory();
+// The helper thread that populates pages ahead of the cursors (prefault.cpp):
+// the setting read, and the allocation budget held to the point where the
+// helper starts, which it starts once reached.
+void initPrefault();
+int32_t prefaultBudget(int32_t budget);
 void InitCellAndNumber();
 Cell* getCell();
 int32_t* getInt(int32_t value);

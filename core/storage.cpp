@@ -36,7 +36,7 @@ void refreshAllocBudget() {
     int32_t least = FreeCellSize;
     if (FreeNumberSize < least) least = FreeNumberSize;
     if (FreeIntSize < least) least = FreeIntSize;
-    allocBudget = least - GC_THRESHOLD;
+    allocBudget = prefaultBudget(least - GC_THRESHOLD);
 }
 
 Cell* NILCell;

@@ -80,6 +80,7 @@ void ReadEvalPrintLoop() {
 
 int tanpopoMain() {
     initCode();
+    initPrefault();
     if (!AllocMemory()) return 1;
     IncCellStack(nullptr);
     IncLocStack(nullptr, 0);
