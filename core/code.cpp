@@ -394,6 +394,8 @@ Node* Decoder::form(Cell* f) {
         case B::Print: n = withArgs(runPrint, f, 1); break;
         case B::Prin1: n = withArgs(runPrin1, f, 1); break;
         case B::Princ: n = withArgs(runPrinc, f, 1); break;
+        case B::Read: n = withArgs(runRead, f, 1); break;
+        case B::Eval: n = withArgs(runEval, f, 1); break;
         case B::Cond: n = cond(f); break;
         case B::Let: n = let(f, false); break;
         case B::LetAst: n = let(f, true); break;

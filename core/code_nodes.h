@@ -289,6 +289,8 @@ Cell* runCharLess(const Node*, Scope);
 Cell* runPrint(const Node*, Scope);
 Cell* runPrin1(const Node*, Scope);
 Cell* runPrinc(const Node*, Scope);
+Cell* runRead(const Node*, Scope);
+Cell* runEval(const Node*, Scope);
 
 // A PROGN over a decoded sequence; forms is the list the plain evaluator
 // would protect.  The tree is known current at the call.

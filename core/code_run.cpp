@@ -1043,6 +1043,46 @@ Cell* runPrinc(const Node* nd, Scope sc) {
     return printBody<GeneralArgs, PrintMode::Princ>(nd, sc);
 }
 
+// READ from a stream: the stream with the argument list protected, the
+// end-of-file flag with the rest of it protected, the value for the end.
+// Each argument is read from the form as the plain branch reads it, and
+// evaluated by its kid while the tree is current.
+Cell* runRead(const Node* nd, Scope sc) {
+    ENTER(nd, sc);
+    Cell* args = argsOf(nd);
+    Cell* value = kidKeeping(nd->kid[0], sc, args);
+    if (!value) return nullptr;
+    int32_t slot = readSlot(value);
+    if (!slot) return nullptr;
+    bool eofError = true;
+    Cell* eofValue = NILCell;
+    Cell* rest = cdr(args);
+    if (isCons(rest)) {
+        Cell* flag;
+        if (moved(nd)) {
+            Protect p(rest);
+            flag = eval(car(rest), sc);
+        } else {
+            flag = kidKeeping(nd->kid[1], sc, rest);
+        }
+        if (!flag) return nullptr;
+        eofError = flag != NILCell;
+        if (isCons(cdr(rest))) {
+            eofValue = moved(nd) ? eval(car(cdr(rest)), sc) : evalKid(nd->kid[2], sc);
+            if (!eofValue) return nullptr;
+        }
+    }
+    return single(readFromSlot(slot, eofError, eofValue));
+}
+
+// EVAL: its argument with the form protected, then the value evaluated.
+Cell* runEval(const Node* nd, Scope sc) {
+    ENTER_CALL(nd, sc);
+    Cell* v = kidKeeping(nd->kid[0], sc, nd->form);
+    if (!v) return nullptr;
+    return single(evalComputed(v, sc));
+}
+
 Run fastRunOf(Op op, const Node* n) {
     switch (op) {
         case Op::Leaf: return fastLeaf;

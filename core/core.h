@@ -558,6 +558,8 @@ bool isString(const Cell* c);
 // Evaluator (eval.cpp, dispatch.cpp, globals.cpp, keywords.cpp)
 // ---------------------------------------------------------------------------
 Cell* eval(Cell* form, Scope sc);
+// EVAL's evaluation of the value of its argument.
+Cell* evalComputed(Cell* value, Scope sc);
 Cell* evalu(Cell* form, Scope sc, bool& keepValues);
 // The first record at or after the start mark that binds the symbol, or -1.
 inline int getLocal(const Binding* frame, int32_t frameSize, const Cell* symbol, int32_t start) {
@@ -806,6 +808,10 @@ FILE* getStream(const Cell* handle);
 FILE* getStream2(const Cell* handle);
 Cell* tclose(Cell* argForm, Scope sc);
 Cell* tread(Cell* args, Scope sc);
+// READ from a stream once its arguments are evaluated: the stream's slot,
+// or 0 after the message for a value that names none; then the reading.
+int32_t readSlot(Cell* value);
+Cell* readFromSlot(int32_t slot, bool eofError, Cell* eofValue);
 Cell* ReadLineStrm(FILE* stream);
 // One line of the file as a string whose multiple values are the string and
 // T when no line end was found (on the terminal only a line feed ends a

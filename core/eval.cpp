@@ -36,14 +36,6 @@ Cell* evalProtected(Cell* form, Scope sc, Cell* keep) {
     return eval(form, sc);
 }
 
-// EVAL and EVAL1: evaluate a computed form; a negative mark is negated so
-// that the form does not see a macro's own parameters.
-Cell* evalComputed(Cell* value, Scope sc) {
-    if (sc.mark < 0) sc.mark = -sc.mark;
-    Protect p(value);
-    return eval(value, sc);
-}
-
 // The lambda-head rewrite: ((LAMBDA ...) . args) becomes
 // (FUNCALL (FUNCTION (LAMBDA ...)) . args).
 Cell* lambdaHead(Cell* form, Scope sc) {
@@ -361,6 +353,14 @@ Cell* dispatch(Builtin id, Cell* form, Scope sc, bool& keepValues) {
 }
 
 }  // namespace
+
+// EVAL and EVAL1: evaluate a computed form; a negative mark is negated so
+// that the form does not see a macro's own parameters.
+Cell* evalComputed(Cell* value, Scope sc) {
+    if (sc.mark < 0) sc.mark = -sc.mark;
+    Protect p(value);
+    return eval(value, sc);
+}
 
 bool eqCells(const Cell* a, const Cell* b) {
     switch (a->kind) {

@@ -71,7 +71,7 @@ Cell* tread(Cell* args, Scope sc) {
         value = eval(car(args), sc);
     }
     if (!value) return nullptr;
-    int32_t slot = streamSlot(value, READ_INVALID);
+    int32_t slot = readSlot(value);
     if (!slot) return nullptr;
     bool eofError = true;
     Cell* eofValue = NILCell;
@@ -89,6 +89,12 @@ Cell* tread(Cell* args, Scope sc) {
             if (!eofValue) return nullptr;
         }
     }
+    return readFromSlot(slot, eofError, eofValue);
+}
+
+int32_t readSlot(Cell* value) { return streamSlot(value, READ_INVALID); }
+
+Cell* readFromSlot(int32_t slot, bool eofError, Cell* eofValue) {
     // The optional arguments may have closed the stream (or reopened its
     // slot): read from whatever the slot holds now.
     FILE* f = FilePointer[slot];
