@@ -222,7 +222,13 @@ inline void writeByte(int c, FILE* f) { putc_unlocked(c, f); }
 inline void writeBytes(const char* s, size_t n, FILE* f) {
 #ifdef __GLIBC__
     if (static_cast<size_t>(f->_IO_write_end - f->_IO_write_ptr) >= n) {
-        memcpy(f->_IO_write_ptr, s, n);
+        // The short runs of printing (a number, a line end) by hand: a call
+        // of memcpy costs more than they do.
+        if (n <= 16) {
+            for (size_t i = 0; i < n; ++i) f->_IO_write_ptr[i] = s[i];
+        } else {
+            memcpy(f->_IO_write_ptr, s, n);
+        }
         f->_IO_write_ptr += n;
         return;
     }
