@@ -52,11 +52,18 @@ uint32_t symbolTableUsed;
 
 namespace {
 
-// Hash index over the symbol directory: open addressing, entries hold a
-// directory index plus one (0 is empty).  It starts small and doubles when
-// half full, so start-up touches only a few pages of it.
+// Hash index over the symbol directory: open addressing, each slot holds a
+// directory index plus one (0 is empty) with the name's hash and the name
+// itself (names never move), so a lookup compares in the slot.  It starts
+// small and doubles when half full, so start-up touches only a few pages of
+// it.
+struct HashSlot {
+    int32_t entry;
+    uint32_t hash;
+    const char* name;
+};
 uint32_t symbolHashSize = 1u << 10;
-int32_t* symbolHash;
+HashSlot* symbolHash;
 
 uint32_t hashName(const char* name) {
     uint32_t h = 2166136261u;
@@ -88,21 +95,22 @@ void* obtain(size_t count, size_t size, Growth growth = Growth::Small) {
     return p;
 }
 
-void insertHash(int32_t* table, uint32_t size, const char* name, int32_t entry) {
+void insertHash(HashSlot* table, uint32_t size, const char* name, uint32_t hash, int32_t entry) {
     uint32_t mask = size - 1;
-    uint32_t h = hashName(name) & mask;
-    while (table[h] != 0) h = (h + 1) & mask;
-    table[h] = entry;
+    uint32_t h = hash & mask;
+    while (table[h].entry != 0) h = (h + 1) & mask;
+    table[h] = {entry, hash, name};
 }
 
-// Doubles the hash index (or more, for a directory filled in one go) once
-// the directory fills half of it.
+// Doubles the hash index once the directory fills half of it.
 void growHash() {
     uint32_t size = symbolHashSize * 2;
-    while (size < static_cast<uint32_t>(curStrAddr) * 2 + 2) size *= 2;
-    int32_t* table = static_cast<int32_t*>(calloc(size, sizeof(int32_t)));
+    HashSlot* table = static_cast<HashSlot*>(calloc(size, sizeof(HashSlot)));
     if (!table) fatal("エラー: ストリングアドレス領域の獲得に失敗しました");
-    for (int32_t i = 0; i < curStrAddr; ++i) insertHash(table, size, symbolName(strAreaAddr[i]), i + 1);
+    for (uint32_t i = 0; i < symbolHashSize; ++i) {
+        const HashSlot& slot = symbolHash[i];
+        if (slot.entry != 0) insertHash(table, size, slot.name, slot.hash, slot.entry);
+    }
     free(symbolHash);
     symbolHash = table;
     symbolHashSize = size;
@@ -178,7 +186,7 @@ bool AllocMemory() {
     curStr = 0;
 
     strAreaAddr = static_cast<Cell**>(obtain(SYMBOL_DIR_SIZE, sizeof(Cell*)));
-    symbolHash = static_cast<int32_t*>(calloc(symbolHashSize, sizeof(int32_t)));
+    symbolHash = static_cast<HashSlot*>(calloc(symbolHashSize, sizeof(HashSlot)));
     if (!strAreaAddr || !symbolHash) {
         fputs("エラー: ストリングアドレス領域の獲得に失敗しました", stdout);
         return false;
@@ -330,11 +338,11 @@ char* getString(const char* name) {
 
 Cell* CheckStringCell(const char* name) {
     uint32_t mask = symbolHashSize - 1;
-    for (uint32_t h = hashName(name) & mask;; h = (h + 1) & mask) {
-        int32_t entry = symbolHash[h];
-        if (entry == 0) return nullptr;
-        Cell* sym = strAreaAddr[entry - 1];
-        if (strcmp(symbolName(sym), name) == 0) return sym;
+    uint32_t hash = hashName(name);
+    for (uint32_t h = hash & mask;; h = (h + 1) & mask) {
+        const HashSlot& slot = symbolHash[h];
+        if (slot.entry == 0) return nullptr;
+        if (slot.hash == hash && strcmp(slot.name, name) == 0) return strAreaAddr[slot.entry - 1];
     }
 }
 
@@ -351,11 +359,8 @@ Cell* getStringCell(const char* name) {
         return nullptr;
     }
     strAreaAddr[curStrAddr++] = sym;
-    if (static_cast<uint32_t>(curStrAddr) * 2 > symbolHashSize) {
-        growHash();
-    } else {
-        insertHash(symbolHash, symbolHashSize, stored, curStrAddr);
-    }
+    if (static_cast<uint32_t>(curStrAddr) * 2 > symbolHashSize) growHash();
+    insertHash(symbolHash, symbolHashSize, stored, hashName(stored), curStrAddr);
     return sym;
 }
 
