@@ -962,17 +962,24 @@ Cell* callNode(const Node* call, Scope caller) {
         }
         call->entry = entry;
     }
+    // The code of a function, once found, stays the call's while the entry
+    // holds the definition it was decoded from and no collection has freed
+    // a tree; whether it takes this call's arguments as they stand (as many
+    // forms as parameters, no rest parameter, a body of forms, no native
+    // body) is known from then on.
     Code* code = call->code;
+    int32_t n = call->count;
     if (entry->flag == 'f' &&
         (!code || call->generation != codeGeneration || code->root != entry->value ||
-         code->epoch != codeEpoch || code->kind != CodeKind::Function)) {
+         code->epoch != codeEpoch)) {
         code = functionCode(entry);
         call->code = code;
         call->generation = codeGeneration;
+        call->direct = code->kind == CodeKind::Function && !code->native &&
+                       code->params.rest == -1 && n != 0 && code->params.n == n && call->info &&
+                       code->body.count >= 0;
     }
-    int32_t n = call->count;
-    if (entry->flag != 'f' || code->native || code->params.rest != -1 || n == 0 ||
-        code->params.n != n || !call->info || moved(call) || code->body.count < 0) {
+    if (entry->flag != 'f' || !call->direct || moved(call)) {
         if (recursionTooDeep()) return guardFailure();
         if (entry->flag == 'm') return MacroExec(cdr(call->form), entry, caller);
         return callFunctionWith(entry, call, caller);

@@ -86,6 +86,7 @@ struct Node {
     mutable Binding* entry;
     mutable Code* code;
     mutable uint32_t generation;
+    mutable bool direct;    // a call whose code takes its arguments as they stand (callNode)
     Cell* (*native)(const Binding*);   // a call of a native function: its body
     Cell* (*native1)(Cell*);           // ... or its body of one or two values
     Cell* (*native2)(Cell*, Cell*);
