@@ -42,7 +42,9 @@ constexpr size_t GUARDED_DEPTH = size_t{1} << 30;   // usable by evaluation
 #endif
 constexpr size_t RESERVE = size_t{128} << 20;        // below the guard, for the rest
 
-// What a recursion may take in all.  The plain evaluator (the reference
+// What a recursion may take in all: enough for 300,000 levels of a call
+// that makes and calls a closure at every level, little enough that a
+// runaway fails within half a second.  The plain evaluator (the reference
 // for the code cache) and the sanitizer build have larger native frames and
 // keep the native limit alone, so that their recursions reach the depths
 // their transcripts were written for.
@@ -50,7 +52,7 @@ constexpr size_t UNBUDGETED = SIZE_MAX;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t RECURSION_BUDGET = UNBUDGETED;
 #else
-constexpr size_t RECURSION_BUDGET = size_t{400} << 20;
+constexpr size_t RECURSION_BUDGET = size_t{320} << 20;
 #endif
 constexpr size_t PLAIN_RECURSION_BUDGET = UNBUDGETED;
 constexpr size_t LEAST_NATIVE = size_t{8} << 20;     // always left to the native stack

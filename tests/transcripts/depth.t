@@ -17,6 +17,34 @@ must not need it.  Long lists and deep nesting are built with loops.
 [1]S
 [2]2050477040
 [3]
+=== recursions 300,000 calls deep through a closure, COND with LET, APPLY and a macro
+Each level costs more than a plain call: a closure made and called at every
+level, a LET under COND, APPLY of a built list, a macro expanded.  All of
+them fit in what a recursion may take.
+--- native-only slow under valgrind
+--- in
+(defun h (n) (if (= n 0) 0 (1+ (funcall (lambda (m) (h m)) (- n 1)))))
+(h 300000)
+(defun k (n) (cond ((= n 0) 0) (t (let ((r (k (1- n)))) (1+ r)))))
+(k 300000)
+(defun a2 (n) (if (= n 0) 0 (apply #'+ (list 1 (a2 (- n 1))))))
+(a2 300000)
+(defmacro inc (x) (list '1+ x))
+(defun mm (n) (if (= n 0) 0 (inc (mm (- n 1)))))
+(mm 300000)
+--- out
+[1]H
+[2]300000
+[3]K
+[4]gc: 使用中のセル数は 198911 使用中の浮動小数点数の数は 1 使用中の整数の数は 197168  
+300000
+[5]A2
+[6]gc: 使用中のセル数は 392628 使用中の浮動小数点数の数は 1 使用中の整数の数は 130298 *
+300000
+[7]INC
+[8]MM
+[9]300000
+[10]
 === equal and append1 recurse along a list of 100,000 elements
 --- in
 (setq l nil)
