@@ -16,6 +16,16 @@ uint32_t codeGeneration;
 
 namespace {
 
+// The macro call node whose expansion is being made, its argument forms,
+// and, once MacroExec has the expansion, the body of the PROG it is
+// (runKeptLoop).
+struct PendingExpansion {
+    const Node* call = nullptr;
+    Cell* argForms = nullptr;
+    Cell* body = nullptr;
+};
+PendingExpansion pendingExpansion;
+
 // Deeper or larger code stays with the plain evaluator.
 constexpr int32_t MAX_DEPTH = 2'000;
 constexpr int32_t MAX_NODES = 200'000;
@@ -222,6 +232,7 @@ struct Decoder {
     Code& code;
     int32_t depth = 0;
     int32_t nodes = 0;
+    bool limited = false;   // some form was left plain for the depth or size
     // The records of the frame the forms being decoded run in, as far as
     // they are known, and whether there are none beyond them: a variable is
     // given the record a lookup from record 0 finds (frames are built by the
@@ -325,7 +336,11 @@ Node* Decoder::form(Cell* f) {
         return leaf(Leaf::Var, f, f);
     }
     Cell* head = car(f);
-    if (depth >= MAX_DEPTH || nodes >= MAX_NODES || !isSymbol(head)) return plain(f);
+    if (depth >= MAX_DEPTH || nodes >= MAX_NODES) {
+        limited = true;
+        return plain(f);
+    }
+    if (!isSymbol(head)) return plain(f);
     flag(f);
     ++depth;
     Node* n = nullptr;
@@ -335,6 +350,7 @@ Node* Decoder::form(Cell* f) {
         case B::None:
             n = withArgs(runCall, f, 0);
             n->aux = head;
+            n->owner = &code;
             if (Binding* entry = getFuncval2(head)) {
                 // A call of one of the prelude's native functions, with its
                 // arguments: simple while the natives are intact.
@@ -429,6 +445,7 @@ Node* Decoder::form(Cell* f) {
     }
     --depth;
     if (!n) return plain(f);
+    n->head = head;
     if (n->op == Op::Other && n->run != runPlain) n->op = opOf(static_cast<B>(symbolBuiltin(head)));
     classify(n);
     return n;
@@ -878,6 +895,241 @@ Cell* callNative(Binding* entry, NativeBody body, Code* code, const Node* call, 
     return runFunctionBody(entry, code, frame, p.n);
 }
 
+// The loop of a macro's expansion, decoded into `code` for the frame it
+// runs in; false when the body cannot be decoded.
+bool decodeLoop(Code& code, Cell* body, Scope sc) {
+    Decoder d{code};
+    // The frame this loop runs in is at hand.
+    for (int32_t i = 0; i < sc.size; ++i) d.layout.push_back(sc.frame[i].symbol);
+    d.complete = true;
+    code.prog = d.progBody(body);
+    if (!code.prog) return false;
+    code.prog->epoch = code.epoch;
+    code.walkable = !d.limited;
+    code.layout = std::move(d.layout);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Loops kept for macro calls
+//
+// A macro call node whose expansion is a PROG (DOTIMES, DOLIST, LOOP...)
+// builds a fresh expansion each time, as it must, but its loop need not be
+// decoded each time: the call keeps the trees of its earlier expansions,
+// and the next expansion takes one that no evaluation is running in, once
+// a walk along the tree has pointed every node at the new expansion's cells
+// and flagged them as decoding does.  The walk checks everything decoding
+// read: each form's head, every variable, label and SETQ target, the kind
+// of every leaf, the length and end of every list, the frame the loop runs
+// in.  Where anything differs, that tree is dropped and the loop decoded
+// anew.  A tree keeps the cells of the expansion it last ran, which may be
+// reclaimed after it: they are not read again before the next walk.
+// ---------------------------------------------------------------------------
+
+struct Repoint {
+    uint32_t epoch = codeEpoch;
+
+    // The forms of a list whose count the tree knows, and its end.
+    bool list(Node** kid, Cell** spine, Cell* c, int32_t count, Cell** end) {
+        for (int32_t i = 0; i < count; ++i, c = cdr(c)) {
+            if (!isCons(c)) return false;
+            flag(c);
+            spine[i] = c;
+            if (!node(kid[i], car(c))) return false;
+        }
+        *end = c;
+        return !isCons(c);
+    }
+    bool seq(Seq& q, Cell* c) {
+        Cell* end;
+        return list(q.kid, q.spine, c, q.count, &end);
+    }
+
+    bool node(Node* n, Cell* f) {
+        n->epoch = epoch;
+        n->form = f;
+        switch (n->leaf) {
+            case Leaf::No: break;
+            case Leaf::Const:
+                if (isCons(f) || isSymbol(f)) return false;
+                n->aux = f;
+                return true;
+            case Leaf::Keyword:
+            case Leaf::Var: return f == n->aux;
+            case Leaf::Quote:
+                if (!isCons(f) || car(f) != n->head || !isCons(cdr(f))) return false;
+                flag(f);
+                flag(cdr(f));
+                n->aux = car(cdr(f));
+                return true;
+        }
+        if (n->run == runPlain) {
+            // Plain, whatever the form is; flagged where decoding flags it.
+            if (isCons(f) && isSymbol(car(f))) flag(f);
+            return true;
+        }
+        if (!isCons(f) || car(f) != n->head) return false;
+        flag(f);
+        Cell* tail = cdr(f);
+        if (n->run == runCond) return cond(n, tail);
+        if (n->run == runLet || n->run == runLetStar) return let(n, tail);
+        if (n->run == runProg) return prog(n, tail);
+        if (n->run == runSetq || n->run == runGo || n->run == runFunction) {
+            if (!isCons(tail)) return false;
+            flag(tail);
+            if (n->run == runFunction) {
+                n->aux = car(tail);
+                return true;
+            }
+            if (car(tail) != n->aux) return false;
+            if (n->run == runGo) return true;
+            // SETQ: its first value form; the rest is read from the form.
+            Cell* c = cdr(tail);
+            if (!isCons(c)) return false;
+            flag(c);
+            n->spine[0] = c;
+            return node(n->kid[0], car(c));
+        }
+        Cell* end;
+        return list(n->kid, n->spine, tail, n->count, &end) && (n->info != 0) == isSymbol(end);
+    }
+
+    bool cond(Node* n, Cell* c) {
+        for (int32_t i = 0; i < n->count; ++i, c = cdr(c)) {
+            if (!isCons(c) || !isCons(car(c))) return false;
+            flag(c);
+            Cell* clause = car(c);
+            flag(clause);
+            n->spine[i] = c;
+            if (!node(n->kid[i], car(clause)) || !seq(n->clauses[i], cdr(clause))) return false;
+        }
+        // The clauses past the last one decoded: none, or one that is not a
+        // list, in a list that ends.
+        return (!isCons(c) || !isCons(car(c))) && listLength(c) >= 0;
+    }
+
+    bool let(Node* n, Cell* tail) {
+        if (!isCons(tail)) return false;
+        flag(tail);
+        Cell* b = car(tail);
+        for (int32_t i = 0; i < n->count; ++i, b = cdr(b)) {
+            if (!isCons(b) || !isCons(car(b)) || car(car(b)) != n->names[i]) return false;
+            flag(b);
+            Cell* binding = car(b);
+            flag(binding);
+            n->spine[i] = b;
+            if (isCons(cdr(binding)) != (n->kid[i] != nullptr)) return false;
+            if (n->kid[i]) {
+                flag(cdr(binding));
+                if (!node(n->kid[i], car(cdr(binding)))) return false;
+            }
+        }
+        return !isCons(b) && seq(n->body, cdr(tail));
+    }
+
+    bool prog(Node* n, Cell* tail) {
+        if (!isCons(tail)) return false;
+        Cell* v = car(tail);
+        for (int32_t i = 0; i < n->info; ++i, v = cdr(v)) {
+            if (!isCons(v) || car(v) != n->names[i]) return false;
+        }
+        if (isCons(v) || !body(*n->prog, cdr(tail))) return false;
+        flag(tail);
+        v = car(tail);
+        for (int32_t i = 0; i < n->info; ++i, v = cdr(v)) flag(v);
+        return true;
+    }
+
+    bool body(ProgBody& pb, Cell* c) {
+        for (int32_t i = 0; i < pb.count; ++i, c = cdr(c)) {
+            if (!isCons(c)) return false;
+            flag(c);
+            pb.spine[i] = c;
+            Cell* element = car(c);
+            if (pb.kid[i]) {
+                if (isSymbol(element) || !node(pb.kid[i], element)) return false;
+                continue;
+            }
+            // A label: the same symbol, whose first place the body knows.
+            if (!isSymbol(element)) return false;
+            bool known = false;
+            for (int32_t j = 0; j < pb.labelCount; ++j) known |= pb.labels[j] == element;
+            if (!known) return false;
+        }
+        pb.epoch = epoch;
+        return !isCons(c);
+    }
+};
+
+bool sameFrame(const Code& code, Scope sc) {
+    if (code.layout.size() != static_cast<size_t>(sc.size)) return false;
+    for (int32_t i = 0; i < sc.size; ++i) {
+        if (code.layout[static_cast<size_t>(i)] != sc.frame[i].symbol) return false;
+    }
+    return true;
+}
+
+// At most this many trees are kept for one macro call (one for each level
+// of a recursion through it that runs its loop).
+constexpr int32_t MOST_KEPT = 16;
+
+// Forgets a tree kept by `owner`.
+void dropKept(Code* owner, Code* code) {
+    for (size_t i = 0; i < owner->kept.size(); ++i) {
+        if (owner->kept[i] == code) {
+            owner->kept.erase(owner->kept.begin() + static_cast<long>(i));
+            break;
+        }
+    }
+    delete code;
+}
+
+Cell* runKept(Code* code, Cell* body, Scope sc) {
+    Running running(code);
+    return runProgBody(*code->prog, body, sc);
+}
+
+Cell* runKeptLoop(Cell* body, Scope sc) {
+    const Node* call = pendingExpansion.call;
+    pendingExpansion = {};
+    // A tree no evaluation runs in, pointed at this expansion.
+    int32_t count = 0;
+    for (Code** link = &call->expansions; *link;) {
+        Code* c = *link;
+        if (c->active == 0 && sameFrame(*c, sc)) {
+            Repoint walk;
+            if (walk.body(*c->prog, body)) {
+                c->epoch = codeEpoch;
+                c->root = body;
+                return runKept(c, body, sc);
+            }
+            // Shaped otherwise: the loop is decoded anew.
+            *link = c->nextKept;
+            dropKept(call->owner, c);
+            continue;
+        }
+        link = &c->nextKept;
+        ++count;
+    }
+    Code* code = new Code;
+    code->kind = CodeKind::Prog;
+    code->root = body;
+    code->epoch = codeEpoch;
+    if (!decodeLoop(*code, body, sc)) {
+        delete code;
+        return progLoop(body, sc, false);
+    }
+    if (!code->walkable || count >= MOST_KEPT) {
+        Cell* result = runKept(code, body, sc);
+        delete code;
+        return result;
+    }
+    call->owner->kept.push_back(code);
+    code->nextKept = call->expansions;
+    call->expansions = code;
+    return runKept(code, body, sc);
+}
+
 }  // namespace
 
 void initCode() { codeEnabled = getenv("TANPOPO_PLAIN") == nullptr; }
@@ -949,6 +1201,22 @@ Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller) {
     return runFunctionBody(entry, code, frame, n);
 }
 
+namespace {
+
+// A macro call: its expansion made and evaluated, the call noted as the
+// one making it so that a PROG loop it expands to can be kept.  Out of line,
+// so that the frame of every call stays small.
+[[gnu::noinline]] Cell* callMacro(const Node* call, Binding* entry, Scope caller) {
+    if (moved(call)) return MacroExec(cdr(call->form), entry, caller);
+    PendingExpansion outer = pendingExpansion;
+    pendingExpansion = {call, cdr(call->form), nullptr};
+    Cell* result = MacroExec(cdr(call->form), entry, caller);
+    pendingExpansion = outer;
+    return result;
+}
+
+}  // namespace
+
 // The common call, everything in one place: as many argument forms as
 // parameters, no rest parameter, a body of forms.
 Cell* callNode(const Node* call, Scope caller) {
@@ -981,7 +1249,7 @@ Cell* callNode(const Node* call, Scope caller) {
     }
     if (entry->flag != 'f' || !call->direct || moved(call)) {
         if (recursionTooDeep()) return guardFailure();
-        if (entry->flag == 'm') return MacroExec(cdr(call->form), entry, caller);
+        if (entry->flag == 'm') return callMacro(call, entry, caller);
         return callFunctionWith(entry, call, caller);
     }
     // The plain evaluator meets a runaway recursion through calls with
@@ -1091,20 +1359,27 @@ Cell* expandWithCode(Binding* entry, Cell* form, Scope sc) {
 }
 
 // A PROG body met by the plain evaluator belongs, as a rule, to a macro's
-// fresh expansion and is not met again: its code lives as long as its loop.
+// fresh expansion and is not met again: its code lives as long as its loop,
+// unless a macro call node expanded it (below).
 Cell* runProgLoop(Cell* body, Scope sc) {
+    if (expansionLoop(body)) return runKeptLoop(body, sc);
     Code code;
     code.kind = CodeKind::Prog;
     code.root = body;
     code.epoch = codeEpoch;
-    Decoder d{code};
-    // The frame this loop runs in is at hand.
-    for (int32_t i = 0; i < sc.size; ++i) d.layout.push_back(sc.frame[i].symbol);
-    d.complete = true;
-    code.prog = d.progBody(body);
-    if (!code.prog) return progLoop(body, sc, false);
-    code.prog->epoch = code.epoch;
+    if (!decodeLoop(code, body, sc)) return progLoop(body, sc, false);
     return runProgBody(*code.prog, body, sc);
+}
+
+bool expansionLoop(Cell* body) { return body && pendingExpansion.body == body; }
+
+void noteExpansion(Cell* argForms, Cell* expansion) {
+    if (!pendingExpansion.call || pendingExpansion.argForms != argForms) return;
+    if (isCons(expansion) && car(expansion) == PROG && isCons(cdr(expansion))) {
+        pendingExpansion.body = cdr(cdr(expansion));
+    } else {
+        pendingExpansion = {};
+    }
 }
 
 #ifdef TANPOPO_FUZZ

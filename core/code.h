@@ -22,7 +22,11 @@
 //     held by a function table entry (so a redefinition finds no tree), a
 //     lambda expression, or the body of a PROG.  When a collection finds the
 //     root unreachable, the tree is forgotten before the cell can be reused,
-//     and freed once no evaluation is running in it.
+//     and freed once no evaluation is running in it.  The one exception: a
+//     macro call node keeps the trees of the PROG loops its expansions ran,
+//     and a tree is used for a new expansion only after a walk along it has
+//     found the new cells shaped exactly as decoding read the old ones and
+//     pointed every node at them.
 //  4. A leaf (a constant, a variable, a quoted object) is evaluated inline
 //     only while the allocation budget says that its collection test passes;
 //     otherwise it is evaluated by eval, which collects.
@@ -44,6 +48,11 @@ Cell* callClosure(Cell* f, Cell* argForms, Scope caller);           // a lambda 
 Cell* expandWithCode(Binding* entry, Cell* form, Scope sc);
 // A PROG body whose statements have jumped: goes on with GoSymbol pending.
 Cell* runProgLoop(Cell* body, Scope sc);
+// MacroExec has the expansion of the argument forms: when a macro call node
+// is making it and it is a PROG, its loop may run from a tree kept from an
+// earlier expansion of the same call (code.cpp), from its first statement.
+void noteExpansion(Cell* argForms, Cell* expansion);
+bool expansionLoop(Cell* body);
 
 // After a collection has marked: forget the trees whose roots are gone.
 void sweepCode();

@@ -93,6 +93,11 @@ struct Node {
     // A variable (a leaf, or the one SETQ sets): the record of the frame
     // that binds it, found when the tree was decoded (below).
     int32_t slot;
+    Cell* head;         // a decoded form's head symbol
+    // A macro call: the tree it belongs to, and the trees of PROG loops
+    // that its expansions ran, kept for the next expansion (code.cpp).
+    Code* owner;
+    mutable Code* expansions;
 };
 
 // Where a variable is, as decoding found it for a lookup from record 0: the
@@ -150,6 +155,18 @@ struct Code {
     Cell* (*frameNative)(Binding*, int32_t) = nullptr;   // ... or one that runs in the frame
     ProgBody* prog = nullptr; // PROG bodies
     Arena arena;
+    // A PROG loop kept for a macro call's next expansion: the records of
+    // the frame it was decoded for, and the next tree kept for that call.
+    std::vector<Cell*> layout;
+    bool walkable = false;    // decoded whole: no form left plain for its depth or size
+    Code* nextKept = nullptr;
+    std::vector<Code*> kept;  // the trees kept for this tree's macro calls, freed with it
+    Code() = default;
+    Code(const Code&) = delete;
+    Code& operator=(const Code&) = delete;
+    ~Code() {
+        for (Code* c : kept) delete c;
+    }
 };
 
 // Keeps a tree from being freed while an evaluation runs in it.

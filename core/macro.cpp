@@ -71,6 +71,7 @@ Cell* MacroExec(Cell* argForms, Binding* entry, Scope caller) {
     Cell* expansion = expand(argForms, entry, caller, true, &noBody);
     if (!expansion || noBody) return expansion;
     Protect protect(expansion);
+    if (codeEnabled) noteExpansion(argForms, expansion);
     return eval(expansion, Scope{caller.frame, caller.size, 0});
 }
 

@@ -93,9 +93,11 @@ ProgStatus progBody2(Cell* statements, Scope sc) {
 
 // The loop of a PROG body, entered with or without a pending GO.  Once its
 // statements have jumped PLAIN_JUMPS times, the code cache takes the loop
-// over: a short loop is not worth decoding.
+// over: a short loop is not worth decoding, unless a macro call of decoded
+// code made it and keeps its tree.
 constexpr int32_t PLAIN_JUMPS = 2;
 Cell* progLoop(Cell* body, Scope sc, bool mayHandOff) {
+    if (mayHandOff && codeEnabled && expansionLoop(body)) return runProgLoop(body, sc);
     int32_t jumps = 0;
     for (;;) {
         Cell* start = body;
