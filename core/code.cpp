@@ -1134,6 +1134,41 @@ Cell* runKeptLoop(Cell* body, Scope sc) {
 
 void initCode() { codeEnabled = getenv("TANPOPO_PLAIN") == nullptr; }
 
+namespace {
+
+const Node* findIn(const Node* n, const Cell* form);
+
+const Node* findInSeq(const Seq& q, const Cell* form) {
+    for (int32_t i = 0; i < q.count; ++i) {
+        if (const Node* found = findIn(q.kid[i], form)) return found;
+    }
+    return nullptr;
+}
+
+const Node* findIn(const Node* n, const Cell* form) {
+    if (!n) return nullptr;
+    if (n->form == form) return n;
+    for (int32_t i = 0; i < n->count; ++i) {
+        if (const Node* found = findIn(n->kid[i], form)) return found;
+    }
+    if (const Node* found = findInSeq(n->body, form)) return found;
+    if (n->clauses) {
+        for (int32_t i = 0; i < n->count; ++i) {
+            if (const Node* found = findInSeq(n->clauses[i], form)) return found;
+        }
+    }
+    if (n->prog) {
+        for (int32_t i = 0; i < n->prog->count; ++i) {
+            if (const Node* found = findIn(n->prog->kid[i], form)) return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const Node* findNode(const Code& code, const Cell* form) { return findInSeq(code.body, form); }
+
 Code* functionCode(Binding* entry) {
     Code*& slot = functionCodes[entry - fv];
     CodeKind kind = entry->flag == 'm' ? CodeKind::Macro : CodeKind::Function;

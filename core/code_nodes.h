@@ -325,6 +325,8 @@ Code* lambdaCode(Cell* f);
 Cell* callWithValues(Binding* entry, const Binding* values, int32_t n);
 // A user function's call with the decoded argument forms of a call node.
 Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller);
+// The node of a function's body that stands for `form`, or null.
+const Node* findNode(const Code& code, const Cell* form);
 // runCall once the collection test has passed.
 Cell* callNode(const Node* call, Scope caller);
 // The call of a lambda expression with the decoded argument forms of a node,

@@ -268,10 +268,28 @@ Cell* equalFn(const Binding* a) {
 // closure, the walk hands the rest of the list to the Lisp recursion, by
 // evaluating its call (mapcar func (cdr a)) in the frame; the cells taken so
 // far are then linked in front of what it yields.
+Cell* mapcarFuncall;     // (FUNCALL FUNC (CAR A))
+Binding* mapcarEntry;
 Cell* mapcarArgs;        // ((CAR A)) of (funcall func (car a))
 Cell* mapcarRecursion;   // (MAPCAR FUNC (CDR A))
 Binding* notEntry;
 Cell* notPrelude;
+
+// The node of (funcall func (car a)) in the tree of mapcar's definition,
+// which binds a closure's parameter from its decoded (car a), as the Lisp
+// body does when it runs decoded.
+const Node* mapcarFuncallNode() {
+    static const Code* code;
+    static uint32_t generation;
+    static const Node* node;
+    const Code* current = functionCode(mapcarEntry);
+    if (current != code || generation != codeGeneration) {
+        code = current;
+        generation = codeGeneration;
+        node = current ? findNode(*current, mapcarFuncall) : nullptr;
+    }
+    return node;
+}
 
 Cell* mapcarInFrame(Binding* frame, int32_t n) {
     // Between two calls of func: the cell of CONS and that of the form.
@@ -304,7 +322,9 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
             Protect protect(form);
             value = eval(form, sc);
         } else if (isCons(func) && car(func) == LAMBDA) {
-            value = callClosure(func, mapcarArgs, sc);
+            const Node* call = mapcarFuncallNode();
+            value = call ? callClosureWith(func, call, 1, mapcarArgs, sc)
+                         : callClosure(func, mapcarArgs, sc);
         } else {
             puts("エラー: FUNCALLの呼び出し方が間違っています");
             value = nullptr;
@@ -616,6 +636,8 @@ void initNatives() {
         Cell* funcallForm = consForm ? nth(consForm, 1) : nullptr;
         mapcarRecursion = consForm ? nth(consForm, 2) : nullptr;
         mapcarArgs = funcallForm && isCons(cdr(funcallForm)) ? cdr(cdr(funcallForm)) : nullptr;
+        mapcarFuncall = funcallForm;
+        mapcarEntry = mapcar;
         if (mapcarArgs && mapcarRecursion && tlength(car(mapcar->value)) == 4) {
             setNative(mapcar, nullptr, nullptr);
             natives[static_cast<size_t>(mapcar - fv)].inFrame = mapcarInFrame;
