@@ -299,6 +299,8 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
         return DECLINED;
     }
     Scope sc{frame, n, 0};
+    // The definition's tree runs all the while, so its node stays.
+    const Node* funcall = mapcarFuncallNode();
     int32_t marker = curCellStack;
     IncCellStack(nullptr);
     std::vector<Cell*> cells;
@@ -322,9 +324,8 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
             Protect protect(form);
             value = eval(form, sc);
         } else if (isCons(func) && car(func) == LAMBDA) {
-            const Node* call = mapcarFuncallNode();
-            value = call ? callClosureWith(func, call, 1, mapcarArgs, sc)
-                         : callClosure(func, mapcarArgs, sc);
+            value = funcall ? callClosureWith(func, funcall, 1, mapcarArgs, sc)
+                            : callClosure(func, mapcarArgs, sc);
         } else {
             puts("エラー: FUNCALLの呼び出し方が間違っています");
             value = nullptr;
