@@ -430,21 +430,33 @@ int gatherStream(FILE* stream, bool* closedList) {
 // changing white space and letters changes no unit, so the prefixes it
 // passes are the ones those steps will find.
 unsigned normaliseText(char* text, size_t* length) {
-    // bytes the walk steps over unchanged, with nothing to note
-    static constexpr std::array<bool, 256> unchanged = [] {
-        std::array<bool, 256> t{};
+    // What the walk does at a single-byte unit that starts no string or
+    // character literal: the byte it leaves there (white space becomes a
+    // space, a letter upper case) and the prefix it notes; 0 for the bytes
+    // it looks at more closely ('"', "#", lead bytes, the terminator).
+    struct Unit {
+        char to;
+        unsigned char found;
+    };
+    static constexpr std::array<Unit, 256> units = [] {
+        std::array<Unit, 256> t{};
         for (int c = 1; c < 256; ++c) {
             char b = static_cast<char>(c);
-            t[c] = !isLead(&b) && !(c >= 'a' && c <= 'z') && c != '"' && c != '#' && c != '\n' &&
-                   c != '\r' && c != '\t' && c != '\'' && c != '`' && c != ',' && c != '@';
+            if (isLead(&b) || c == '"' || c == '#') continue;
+            char to = isBlank(b) ? ' ' : (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : b;
+            unsigned found = c == '\'' ? PREFIX_QUOTE : c == '`' ? PREFIX_BACKQUOTE : c == ',' ? PREFIX_COMMA
+                             : c == '@' ? PREFIX_AST : 0;
+            t[c] = {to, static_cast<unsigned char>(found)};
         }
         return t;
     }();
     unsigned found = 0;
     char* p = text;
     while (*p) {
-        if (unchanged[static_cast<unsigned char>(*p)]) {
-            ++p;
+        const Unit& unit = units[static_cast<unsigned char>(*p)];
+        if (unit.to) {
+            *p++ = unit.to;
+            found |= unit.found;
             continue;
         }
         if (*p == '"') {
@@ -457,36 +469,13 @@ unsigned normaliseText(char* text, size_t* length) {
             p += (isLead(p + 2) && p[3] != '\0') ? 4 : 3;
             continue;
         }
-        switch (*p) {
-            case '\n':
-            case '\r':
-            case '\t':
-                *p = ' ';
-                break;
-            case '#':
-                if (p[1] == '\'') found |= PREFIX_FUNCTION;
-                break;
-            case '\'':
-                found |= PREFIX_QUOTE;
-                break;
-            case '`':
-                found |= PREFIX_BACKQUOTE;
-                break;
-            case ',':
-                found |= PREFIX_COMMA;
-                break;
-            case '@':
-                found |= PREFIX_AST;
-                break;
-            default:
-                break;
-        }
-        if (isLead(p) && p[1] != '\0') {
-            p += 2;
+        if (*p == '#') {
+            if (p[1] == '\'') found |= PREFIX_FUNCTION;
+            ++p;
             continue;
         }
-        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-        ++p;
+        // a lead byte, which takes its successor along
+        p += p[1] != '\0' ? 2 : 1;
     }
     *length = static_cast<size_t>(p - text);
     return found;
