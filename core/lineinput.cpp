@@ -25,8 +25,8 @@ bool stdinEnded;
 
 namespace {
 
-inline bool isBlank(char c) { return c == '\n' || c == '\r' || c == '\t' || c == ' '; }
-inline bool isPrefix(char c) { return c == '\'' || c == '`' || c == ',' || c == '@'; }
+constexpr bool isBlank(char c) { return c == '\n' || c == '\r' || c == '\t' || c == ' '; }
+constexpr bool isPrefix(char c) { return c == '\'' || c == '`' || c == ',' || c == '@'; }
 
 const char* skipBlanksAndPrefixes(const char* p) {
     while (isBlank(*p) || isPrefix(*p)) ++p;
@@ -40,6 +40,33 @@ int charLiteral(const char* p) {
     return 0;
 }
 
+// Bytes that the stream gatherer takes with no other effect than being
+// appended and remembered as the last byte taken, and that change nothing in
+// the bracket state either: inside a list between units (brackets aside), in
+// the white space and prefixes before the text, and inside a string.
+constexpr std::array<bool, 256> plainBytes(int where) {
+    std::array<bool, 256> t{};
+    for (int c = 1; c < 256; ++c) {
+        char b = static_cast<char>(c);
+        bool lead = isLead(&b);
+        switch (where) {
+            case 0:
+                t[c] = !lead && c != '(' && c != ')' && c != '"' && c != '#' && c != ';' && c != '\\';
+                break;
+            case 1:
+                t[c] = isBlank(b) || isPrefix(b);
+                break;
+            default:
+                t[c] = !lead && c != '"' && c != '\\';
+                break;
+        }
+    }
+    return t;
+}
+constexpr std::array<bool, 256> PLAIN_IN_LIST = plainBytes(0);
+constexpr std::array<bool, 256> LEADING_PLAIN = plainBytes(1);
+constexpr std::array<bool, 256> STRING_PLAIN = plainBytes(2);
+
 // The answer CheckBrace2 gives for the stream text, kept up to date one
 // appended byte at a time, so that gathering costs one step per byte instead
 // of a rescan.  A unit whose extent depends on bytes not yet seen (a "#" that
@@ -52,13 +79,50 @@ public:
         if (answer_ == 0) answer_ = step(c);
         return answer_;
     }
-    // Inside a list between units: a byte that is no bracket, quote, "#",
-    // backslash, lead byte or NUL changes nothing here.
-    bool betweenListUnits() const {
-        return phase_ == Phase::List && answer_ == 0 && owed_ == 0 && hash_ == 0;
-    }
     // The answer 1 came from a list's closing bracket.
     bool closedList() const { return answer_ == 1 && phase_ == Phase::List; }
+    // Undecided with no unit half taken: between the units of a list, in the
+    // white space and prefixes before the text, or inside a string with no
+    // byte owed.  The gatherer may then take a run of bytes at once.
+    bool atRunStart(bool inString) const {
+        if (answer_ != 0 || owed_ != 0 || hash_ != 0) return false;
+        return inString ? phase_ == Phase::String : phase_ == Phase::List || phase_ == Phase::Leading;
+    }
+    // Feeds the longest run at the start of bytes (at most limit of them)
+    // whose bytes change nothing here but the bracket depth, and returns its
+    // length; within a list the run ends after the bracket that closes it.
+    // Every byte of such a run is one the gatherer just appends, too.
+    size_t feedRun(const char* bytes, size_t limit) {
+        size_t n = 0;
+        switch (phase_) {
+            case Phase::Leading:
+                while (n < limit && LEADING_PLAIN[static_cast<unsigned char>(bytes[n])]) ++n;
+                return n;
+            case Phase::String:
+                while (n < limit && STRING_PLAIN[static_cast<unsigned char>(bytes[n])]) ++n;
+                return n;
+            case Phase::List:
+                for (; n < limit; ++n) {
+                    char c = bytes[n];
+                    if (PLAIN_IN_LIST[static_cast<unsigned char>(c)]) continue;
+                    if (c == '(') {
+                        ++depth_;
+                    } else if (c == ')' && depth_ > 1) {
+                        --depth_;
+                    } else if (c == ')') {
+                        depth_ = 0;
+                        answer_ = 1;
+                        return n + 1;
+                    } else {
+                        break;
+                    }
+                }
+                return n;
+            case Phase::Atom:
+                break;
+        }
+        return 0;
+    }
 
 private:
     enum class Phase { Leading, List, String, Atom };
@@ -248,28 +312,21 @@ int GetOneS() {
 }
 
 int SkipComment(FILE* stream) {
-    int c;
-    do {
-        c = readByte(stream);
-    } while (c != EOF && c != '\n');
-    return c;
-}
-
-namespace {
-
-// A byte that the stream gatherer takes inside a list between units with no
-// other effect than being appended and remembered as the last byte taken.
-constexpr std::array<bool, 256> PLAIN_IN_LIST = [] {
-    std::array<bool, 256> t{};
-    for (int c = 1; c < 256; ++c) {
-        char b = static_cast<char>(c);
-        t[c] = !isLead(&b) && c != '(' && c != ')' && c != '"' && c != '#' && c != ';' &&
-               c != '\\';
+    for (;;) {
+        // the rest of the line as far as the stream's buffer holds it
+        const char* bytes;
+        size_t available = bufferedInput(stream, &bytes);
+        if (available > 0) {
+            const void* newline = memchr(bytes, '\n', available);
+            size_t n = newline ? static_cast<size_t>(static_cast<const char*>(newline) - bytes) + 1 : available;
+            takeBufferedInput(stream, n);
+            if (newline) return '\n';
+            continue;
+        }
+        int c = readByte(stream);
+        if (c == EOF || c == '\n') return c;
     }
-    return t;
-}();
-
-}  // namespace
+}
 
 int gatherStream(FILE* stream, bool* closedList) {
     *closedList = false;
@@ -284,17 +341,15 @@ int gatherStream(FILE* stream, bool* closedList) {
     int before1 = 0, before2 = 0;   // the last two bytes taken, newest first
     int lastOutside = -1;           // last byte read outside comments; -1: none
     for (;;) {
-        // A run of plain bytes inside a list, taken from the stream's buffer
-        // at once as far as the length limits allow: each would only be
-        // appended and become the last byte taken.
-        if (!expectSecond && !escaping && !inString && brace.betweenListUnits()) {
+        // A run of plain bytes, taken from the stream's buffer at once as far
+        // as the length limits allow: each would only be appended and become
+        // the last byte taken, and the bracket state sees the same bytes.
+        if (!expectSecond && !escaping && brace.atRunStart(inString)) {
             const char* bytes;
             size_t available = bufferedInput(stream, &bytes);
             size_t room = std::min(static_cast<size_t>(LINE_BUFFER_SIZE - 1) - std::min(used, static_cast<size_t>(LINE_BUFFER_SIZE - 1)),
                                    static_cast<size_t>(MAX_EXPRESSION) - std::min(count, static_cast<size_t>(MAX_EXPRESSION)));
-            size_t limit = std::min(available, room);
-            size_t n = 0;
-            while (n < limit && PLAIN_IN_LIST[static_cast<unsigned char>(bytes[n])]) ++n;
+            size_t n = brace.feedRun(bytes, std::min(available, room));
             if (n > 0) {
                 memcpy(lineStr + used, bytes, n);
                 used += n;
@@ -304,6 +359,10 @@ int gatherStream(FILE* stream, bool* closedList) {
                 before2 = n >= 2 ? static_cast<unsigned char>(bytes[n - 2]) : before1;
                 before1 = static_cast<unsigned char>(bytes[n - 1]);
                 lastOutside = before1;
+                if (brace.closedList()) {
+                    *closedList = true;
+                    return 1;
+                }
             }
         }
         int c = readByte(stream);
@@ -371,21 +430,33 @@ int gatherStream(FILE* stream, bool* closedList) {
 // changing white space and letters changes no unit, so the prefixes it
 // passes are the ones those steps will find.
 unsigned normaliseText(char* text, size_t* length) {
-    // bytes the walk steps over unchanged, with nothing to note
-    static constexpr std::array<bool, 256> unchanged = [] {
-        std::array<bool, 256> t{};
+    // What the walk does at a single-byte unit that starts no string or
+    // character literal: the byte it leaves there (white space becomes a
+    // space, a letter upper case) and the prefix it notes; 0 for the bytes
+    // it looks at more closely ('"', "#", lead bytes, the terminator).
+    struct Unit {
+        char to;
+        unsigned char found;
+    };
+    static constexpr std::array<Unit, 256> units = [] {
+        std::array<Unit, 256> t{};
         for (int c = 1; c < 256; ++c) {
             char b = static_cast<char>(c);
-            t[c] = !isLead(&b) && !(c >= 'a' && c <= 'z') && c != '"' && c != '#' && c != '\n' &&
-                   c != '\r' && c != '\t' && c != '\'' && c != '`' && c != ',' && c != '@';
+            if (isLead(&b) || c == '"' || c == '#') continue;
+            char to = isBlank(b) ? ' ' : (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : b;
+            unsigned found = c == '\'' ? PREFIX_QUOTE : c == '`' ? PREFIX_BACKQUOTE : c == ',' ? PREFIX_COMMA
+                             : c == '@' ? PREFIX_AST : 0;
+            t[c] = {to, static_cast<unsigned char>(found)};
         }
         return t;
     }();
     unsigned found = 0;
     char* p = text;
     while (*p) {
-        if (unchanged[static_cast<unsigned char>(*p)]) {
-            ++p;
+        const Unit& unit = units[static_cast<unsigned char>(*p)];
+        if (unit.to) {
+            *p++ = unit.to;
+            found |= unit.found;
             continue;
         }
         if (*p == '"') {
@@ -398,36 +469,13 @@ unsigned normaliseText(char* text, size_t* length) {
             p += (isLead(p + 2) && p[3] != '\0') ? 4 : 3;
             continue;
         }
-        switch (*p) {
-            case '\n':
-            case '\r':
-            case '\t':
-                *p = ' ';
-                break;
-            case '#':
-                if (p[1] == '\'') found |= PREFIX_FUNCTION;
-                break;
-            case '\'':
-                found |= PREFIX_QUOTE;
-                break;
-            case '`':
-                found |= PREFIX_BACKQUOTE;
-                break;
-            case ',':
-                found |= PREFIX_COMMA;
-                break;
-            case '@':
-                found |= PREFIX_AST;
-                break;
-            default:
-                break;
-        }
-        if (isLead(p) && p[1] != '\0') {
-            p += 2;
+        if (*p == '#') {
+            if (p[1] == '\'') found |= PREFIX_FUNCTION;
+            ++p;
             continue;
         }
-        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-        ++p;
+        // a lead byte, which takes its successor along
+        p += p[1] != '\0' ? 2 : 1;
     }
     *length = static_cast<size_t>(p - text);
     return found;

@@ -100,11 +100,9 @@ const char* matchingBracket(const char* p, const char* end) {
 // End of the atom token at p: the first space or bracket outside strings and
 // character literals, or the end of the text.
 const char* tokenEnd(const char* p, const char* end) {
-    while (p < end && *p && *p != ' ' && *p != '(' && *p != ')') {
-        if (TOKEN_PLAIN[static_cast<unsigned char>(*p)]) {
-            ++p;
-            continue;
-        }
+    for (;;) {
+        while (p < end && TOKEN_PLAIN[static_cast<unsigned char>(*p)]) ++p;
+        if (p >= end || *p == '\0' || *p == ' ' || *p == '(' || *p == ')') return p;
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
             p = (!q || q > end) ? end : q;
@@ -116,7 +114,6 @@ const char* tokenEnd(const char* p, const char* end) {
         }
         p += (isLead(p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
     }
-    return p;
 }
 
 const char* textEnd(const char* p, const char* end) {

@@ -4,6 +4,7 @@
 // goes after every "," and "@" so that they read as symbols of their own.
 // Each step walks the whole text, skipping strings and character literals,
 // and keeps the text's length below the limit.
+#include <array>
 #include <cstring>
 
 #include "core/core.h"
@@ -29,6 +30,22 @@ char* skipUnit(char* p) {
     return nullptr;
 }
 
+// Bytes a walk steps over one at a time with nothing else to do: no
+// string, character literal or two-byte character starts there, the text
+// does not end, and the byte is none of `also`.
+constexpr std::array<bool, 256> plainExcept(const char* also) {
+    std::array<bool, 256> t{};
+    for (int c = 1; c < 256; ++c) {
+        char b = static_cast<char>(c);
+        bool listed = false;
+        for (const char* a = also; *a; ++a) listed = listed || *a == b;
+        t[c] = !isLead(&b) && c != '"' && c != '#' && !listed;
+    }
+    return t;
+}
+constexpr std::array<bool, 256> LIST_PLAIN = plainExcept("()");
+constexpr std::array<bool, 256> ATOM_PLAIN = plainExcept("() ");
+
 }  // namespace
 
 char* taiou(char* p) {
@@ -37,6 +54,10 @@ char* taiou(char* p) {
     if (*p == '(') {
         int depth = 0;
         while (*p) {
+            if (LIST_PLAIN[static_cast<unsigned char>(*p)]) {
+                ++p;
+                continue;
+            }
             if (char* next = skipUnit(p)) {
                 p = next;
                 continue;
@@ -53,6 +74,10 @@ char* taiou(char* p) {
         return p;
     }
     while (*p && *p != ')' && *p != ' ' && *p != '(') {
+        if (ATOM_PLAIN[static_cast<unsigned char>(*p)]) {
+            ++p;
+            continue;
+        }
         if (char* next = skipUnit(p)) {
             p = next;
             continue;
@@ -67,6 +92,12 @@ namespace {
 constexpr const char* TOO_LONG = "エラー: Ｓ式が長すぎます";
 
 enum class Trigger { Function, Quote, BackQuote, Comma, Ast };
+
+// For each step, the bytes its walk passes with nothing to do (the first
+// byte of "#'" is a "#", which the walk looks at anyway).
+const std::array<std::array<bool, 256>, 5> STEP_PLAIN = {
+    plainExcept(""), plainExcept("'"), plainExcept("`"), plainExcept(","), plainExcept("@"),
+};
 
 // Rewrites the prefix at p.  `length` is the running text length; returns
 // the position where the walk goes on, or null after the length message.
@@ -116,8 +147,13 @@ int rewriteText(char* text, int limit, Trigger kind) {
         puts(TOO_LONG);
         return 0;
     }
+    const std::array<bool, 256>& plain = STEP_PLAIN[static_cast<int>(kind)];
     char* p = text;
     while (*p) {
+        if (plain[static_cast<unsigned char>(*p)]) {
+            ++p;
+            continue;
+        }
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
             if (!q) return 0;
