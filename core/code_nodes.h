@@ -197,43 +197,26 @@ inline Cell* globalValue(Cell* symbol) {
     puts("エラー: その変数には代入されていません");
     return nullptr;
 }
+// The rarer ways of the two below, out of line so that the common ones
+// stay small where they are inlined (code_run.cpp).
+void setVariableSearching(const Node* k, Cell* value, Scope sc);
+Cell* leafValueOtherwise(const Node* k, Scope sc);
+
 // SETQ of a variable: into the record that binds it, else the global.
 inline void setVariable(const Node* k, Cell* value, Scope sc) {
     if (sc.mark <= 1 && k->slot >= 0) {
         sc.frame[k->slot].value = value;
         return;
     }
-    int i = sc.mark <= 1 && k->slot == SLOT_GLOBAL
-                ? -1
-                : getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
-    if (i >= 0) {
-        sc.frame[i].value = value;
-    } else {
-        setGlobal(k->aux, value);
-    }
+    setVariableSearching(k, value, sc);
 }
 
-
-// A leaf evaluated when its collection test is known to pass.
+// A leaf evaluated when its collection test is known to pass.  A lookup
+// from record 0 (a scope mark of 1 or less) finds what decoding found.
 inline Cell* leafValue(const Node* k, Scope sc) {
-    switch (k->leaf) {
-        case Leaf::Const:
-            return k->aux;
-        case Leaf::Var: {
-            // A lookup from record 0 (a scope mark of 1 or less) finds what
-            // decoding found.
-            if (sc.mark <= 1) {
-                if (k->slot >= 0) return sc.frame[k->slot].value;
-                if (k->slot == SLOT_GLOBAL) return globalValue(k->aux);
-            }
-            int i = getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
-            if (i >= 0) return sc.frame[i].value;
-            return variableValue(k->aux, sc);
-        }
-        default:   // a keyword symbol, a quoted object: their values lose their values list
-            clearValues(k->aux);
-            return k->aux;
-    }
+    if (k->leaf == Leaf::Var && sc.mark <= 1 && k->slot >= 0) return sc.frame[k->slot].value;
+    if (k->leaf == Leaf::Const) return k->aux;
+    return leafValueOtherwise(k, sc);
 }
 
 extern bool nativesIntact;   // code_prelude.cpp

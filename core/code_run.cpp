@@ -175,6 +175,33 @@ Cell* variableValue(Cell* symbol, Scope sc) {
     return nullptr;
 }
 
+[[gnu::noinline, gnu::cold]] void setVariableSearching(const Node* k, Cell* value, Scope sc) {
+    int i = sc.mark <= 1 && k->slot == SLOT_GLOBAL
+                ? -1
+                : getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
+    if (i >= 0) {
+        sc.frame[i].value = value;
+    } else {
+        setGlobal(k->aux, value);
+    }
+}
+
+[[gnu::noinline]] Cell* leafValueOtherwise(const Node* k, Scope sc) {
+    switch (k->leaf) {
+        case Leaf::Var: {
+            if (sc.mark <= 1 && k->slot == SLOT_GLOBAL) return globalValue(k->aux);
+            int i = getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
+            if (i >= 0) return sc.frame[i].value;
+            return variableValue(k->aux, sc);
+        }
+        case Leaf::Const:
+            return k->aux;
+        default:   // a keyword symbol, a quoted object: their values lose their values list
+            clearValues(k->aux);
+            return k->aux;
+    }
+}
+
 Cell* runPlain(const Node* nd, Scope sc) { return eval(nd->form, sc); }
 
 Cell* runLeaf(const Node* nd, Scope sc) {
