@@ -214,7 +214,13 @@ inline void setVariable(const Node* k, Cell* value, Scope sc) {
 // A leaf evaluated when its collection test is known to pass.  A lookup
 // from record 0 (a scope mark of 1 or less) finds what decoding found.
 inline Cell* leafValue(const Node* k, Scope sc) {
-    if (k->leaf == Leaf::Var && sc.mark <= 1 && k->slot >= 0) return sc.frame[k->slot].value;
+    if (k->leaf == Leaf::Var && sc.mark <= 1) {
+        if (k->slot >= 0) return sc.frame[k->slot].value;
+        if (k->slot == SLOT_GLOBAL) {
+            int32_t g = symbolGlobalIndex(k->aux);
+            if (g >= 0) return sv[g].value;
+        }
+    }
     if (k->leaf == Leaf::Const) return k->aux;
     return leafValueOtherwise(k, sc);
 }
