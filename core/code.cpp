@@ -1349,6 +1349,38 @@ Cell* callNode(const Node* call, Scope caller) {
     return runFunctionBody(entry, code, frame, n);
 }
 
+Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc) {
+    Cell* form = cons(f, argForms);
+    Protect protect(form);
+    Binding* entry = symbolBuiltin(f) == 0 ? getFuncval2(f) : nullptr;
+    if (!entry || entry->flag != 'f' || moved(call)) return eval(form, sc);
+    // eval's entry, then callUserFunction's call, its arguments bound from
+    // the call's kids.
+    CODE_STEP();
+    if (recursionTooDeep()) return guardFailure();
+    if (collectionDue()) {
+        gc();
+        if (storageHeldByRecursion()) {
+            puts("エラー: 再帰が深すぎます");
+            return nullptr;
+        }
+    }
+    Code* code = functionCode(entry);
+    if (NativeBody body = code->native) return callNative(entry, body, code, nullptr, argForms, sc);
+    int32_t n = code->params.n;
+    Binding* frame = nullptr;
+    if (n > 0) {
+        frame = callFrame(n);
+        if (!frame) return nullptr;
+    }
+    if (!bindKids(frame, code->params, call, 1, argForms, sc)) {
+        puts("エラー: 引数の数が違います");
+        dropFrame(frame);
+        return nullptr;
+    }
+    return runFunctionBody(entry, code, frame, n);
+}
+
 Cell* callWithValues(Binding* entry, const Binding* values, int32_t n) {
     Code* code = functionCode(entry);
     Binding* frame = callFrame(n);

@@ -318,6 +318,10 @@ Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller);
 const Node* findNode(const Code& code, const Cell* form);
 // runCall once the collection test has passed.
 Cell* callNode(const Node* call, Scope caller);
+// (FUNCALL f arg...) of a symbol f, argForms the list of the arg forms:
+// the evaluation of the form (f arg...) made from them, with a user
+// function's arguments bound from the call node's kids from kid 1 on.
+Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc);
 // The call of a lambda expression with the decoded argument forms of a node,
 // from kid `first` on; argForms is the list of those forms.
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller);

@@ -319,7 +319,9 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
         IncCellStack(c);
         cells.push_back(c);
         Cell* value;
-        if (isSymbol(func)) {
+        if (isSymbol(func) && funcall) {
+            value = funcallSymbol(func, funcall, mapcarArgs, sc);
+        } else if (isSymbol(func)) {
             Cell* form = cons(func, mapcarArgs);
             Protect protect(form);
             value = eval(form, sc);

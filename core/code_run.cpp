@@ -708,11 +708,7 @@ Cell* runFuncall(const Node* nd, Scope sc) {
         f = evalKid(nd->kid[0], sc);
     }
     if (!f) return nullptr;
-    if (isSymbol(f)) {
-        Cell* form = cons(f, argForms);
-        Protect protect(form);
-        return eval(form, sc);
-    }
+    if (isSymbol(f)) return funcallSymbol(f, nd, argForms, sc);
     if (isCons(f) && car(f) == LAMBDA) {
         if (moved(nd)) return callClosure(f, argForms, sc);
         return callClosureWith(f, nd, 1, argForms, sc);
