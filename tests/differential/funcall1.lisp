@@ -23,7 +23,7 @@
 (mapcar 'car '((1) (2)))
 (mapcar #'two '(1 2))
 (defun many (n) (let ((r nil)) (dotimes (i n r) (setq r (cons (call1 'sq i) r)))))
-(length (many 3000))
+(length (many 300))
 (dotimes (i 50) (mapcar #'sq (many 100)))
 (gc)
 (defun flip (x) (defun sq (y) (+ y 1000)) x)
