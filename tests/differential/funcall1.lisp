@@ -36,5 +36,5 @@
 (fm 'sq 3)
 (fm 'sq 3)
 (defun deep (n) (if (= n 0) 0 (1+ (funcall 'deep (1- n)))))
-(deep 1000)
+(deep 200)
 (deep 10)
