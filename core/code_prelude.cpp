@@ -13,6 +13,7 @@
 // likewise builds the very expansion its Lisp code builds.  Every native
 // function also requires the natives it stands on (`>` calls zerop) to be
 // the prelude's own.
+#include <array>
 #include <vector>
 
 #include "array/array.h"
@@ -303,7 +304,23 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
     const Node* funcall = mapcarFuncallNode();
     int32_t marker = curCellStack;
     IncCellStack(nullptr);
-    std::vector<Cell*> cells;
+    // The CONS cells of the levels, in order: most lists are short, so the
+    // first ones stay in place and only a long list goes to the heap.
+    struct {
+        std::array<Cell*, 64> first;
+        std::vector<Cell*> more;
+        size_t count = 0;
+        void push_back(Cell* c) {
+            if (count < first.size()) {
+                first[count] = c;
+            } else {
+                more.push_back(c);
+            }
+            ++count;
+        }
+        size_t size() const { return count; }
+        Cell*& operator[](size_t i) { return i < first.size() ? first[i] : more[i - first.size()]; }
+    } cells;
     Cell* rest = NILCell;   // what ends the list
     bool failed = false;
     // The variables are read from the frame at each level, as the Lisp body
