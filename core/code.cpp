@@ -4,6 +4,7 @@
 // nodes' run functions are in code_run.cpp.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "core/builtins.h"
 #include "core/code_nodes.h"
@@ -1111,20 +1112,14 @@ Cell* runKeptLoop(Cell* body, Scope sc) {
         link = &c->nextKept;
         ++count;
     }
-    Code* code = new Code;
+    std::unique_ptr<Code> fresh(new Code);
+    Code* code = fresh.get();
     code->kind = CodeKind::Prog;
     code->root = body;
     code->epoch = codeEpoch;
-    if (!decodeLoop(*code, body, sc)) {
-        delete code;
-        return progLoop(body, sc, false);
-    }
-    if (!code->walkable || count >= MOST_KEPT) {
-        Cell* result = runKept(code, body, sc);
-        delete code;
-        return result;
-    }
-    call->owner->kept.push_back(code);
+    if (!decodeLoop(*code, body, sc)) return progLoop(body, sc, false);
+    if (!code->walkable || count >= MOST_KEPT) return runKept(code, body, sc);
+    call->owner->kept.push_back(fresh.release());
     code->nextKept = call->expansions;
     call->expansions = code;
     return runKept(code, body, sc);
@@ -1243,11 +1238,14 @@ namespace {
 // so that the frame of every call stays small.
 [[gnu::noinline]] Cell* callMacro(const Node* call, Binding* entry, Scope caller) {
     if (moved(call)) return MacroExec(cdr(call->form), entry, caller);
-    PendingExpansion outer = pendingExpansion;
+    // The enclosing call's state comes back however this one ends (the
+    // fuzzing harness ends a session by unwinding).
+    struct Restore {
+        PendingExpansion outer = pendingExpansion;
+        ~Restore() { pendingExpansion = outer; }
+    } restore;
     pendingExpansion = {call, cdr(call->form), nullptr};
-    Cell* result = MacroExec(cdr(call->form), entry, caller);
-    pendingExpansion = outer;
-    return result;
+    return MacroExec(cdr(call->form), entry, caller);
 }
 
 }  // namespace
@@ -1460,6 +1458,7 @@ void releaseCode() {
     lambdaCodes.used = 0;
     ++codeGeneration;
     ++codeEpoch;
+    pendingExpansion = {};
     forgetNatives();
 }
 #endif
