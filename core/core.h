@@ -179,8 +179,10 @@ Cell* getCellSearching();
 int32_t* getIntSearching(int32_t value);
 long double* getNumberSearching(long double value);
 char* getString(const char* name);
+char* storeName(const char* name, size_t length);   // the first length bytes, terminated
 Cell* CheckStringCell(const char* name);
 Cell* getStringCell(const char* name);
+Cell* internName(const char* name, size_t length);  // getStringCell of the first length bytes
 Cell* getMojiCell(int first, int second);
 bool isKanji(const char* p);
 void setKind(Cell* c, char kind);   // also makes a new symbol cell permanent

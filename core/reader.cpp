@@ -135,7 +135,24 @@ int32_t readLong(const char* s) {
     return static_cast<int32_t>(v);
 }
 
-Cell* readAtom(const std::string& token) {
+// Bytes that may start a token AnaType reads as something other than a
+// symbol: digits, ".", "-", '"' and "#".
+constexpr std::array<bool, 256> NON_SYMBOL_START = [] {
+    std::array<bool, 256> t{};
+    for (int c = '0'; c <= '9'; ++c) t[c] = true;
+    t['.'] = t['-'] = t['"'] = t['#'] = true;
+    return t;
+}();
+
+// Reads the atom whose token runs from p to end.  A symbol is looked up in
+// the text itself; any other token is copied into a buffer kept from call to
+// call, so that it is terminated for the number parsers.
+Cell* readAtom(const char* p, const char* end) {
+    if (p < end && !NON_SYMBOL_START[static_cast<unsigned char>(*p)]) {
+        return internName(p, static_cast<size_t>(end - p));
+    }
+    static std::string token;
+    token.assign(p, end);
     const char* t = token.c_str();
     switch (AnaType(t)) {
         case 1:
@@ -160,7 +177,7 @@ Cell* readAtom(const std::string& token) {
             return getMojiCell(t[2], second);
         }
         default:
-            return getStringCell(t);
+            return internName(t, token.size());
     }
 }
 
@@ -214,7 +231,7 @@ Cell* readList(const char* p, const char* end) {
         last = cell;
         // An atom's token is the text up to elementEnd: scanning it again
         // with that end stops there, at the same units.
-        Cell* element = atom ? readAtom(std::string(p, elementEnd)) : readObject(p, elementEnd);
+        Cell* element = atom ? readAtom(p, elementEnd) : readObject(p, elementEnd);
         if (element) {
             cell->car.cell = element;
         } else {
@@ -228,7 +245,7 @@ Cell* readList(const char* p, const char* end) {
 Cell* readObject(const char* p, const char* end) {
     p = skipSpaces(p, end);
     if (p < end && *p == '(') return readList(p + 1, end);
-    return readAtom(std::string(p, tokenEnd(p, end)));
+    return readAtom(p, tokenEnd(p, end));
 }
 
 }  // namespace
