@@ -2,10 +2,9 @@
 //
 // The text has been normalised (only spaces are white space, symbols are in
 // upper case) and rewritten (quote prefixes are list forms).  A list is read
-// element by element: the text of the first element is cut off (a token, or
-// a bracketed group matched by counting), read, and the rest is read again as
-// a list; "( . x" reads the tail x.  The walk along a list is a loop, so a
-// long list needs no native stack; nested lists recurse.
+// element by element: a token is cut off and read, a list element read up to
+// its ")", and "( . x" reads the tail x.  The walk along a list is a loop, so
+// a long list needs no native stack; nested lists recurse.
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -186,7 +185,15 @@ Cell* readObject(const char* p, const char* end);
 // Reads the list whose "(" precedes p.  An element that cannot be read
 // makes the whole list fail, but the elements after it are still read (and
 // their cells taken, and their messages printed) before the list yields null.
-Cell* readList(const char* p, const char* end) {
+//
+// A list element is first matched to its ")" by counting, which also finds
+// an unclosed one before any of its cells are taken.  Once matched, the lists
+// within it close before its end as well, so they are read in the same walk
+// that reads them: closed is then given, and set to just after the list's
+// ")".  The walk steps over the same units as the matcher, whatever end it
+// is given beyond the ")".
+Cell* readList(const char* p, const char* end, const char** closed) {
+    const char* open = p - 1;
     Cell* head = NILCell;
     Cell* last = nullptr;
     bool failed = false;
@@ -197,54 +204,60 @@ Cell* readList(const char* p, const char* end) {
             head = rest;
         }
     };
+    auto newElement = [&] {
+        Cell* cell = getCell();
+        link(cell);
+        last = cell;
+        return cell;
+    };
     for (;;) {
         p = skipSpaces(p, end);
         if (p >= end || *p == '\0' || *p == ')') {   // unbalanced text ends the list too
             link(NILCell);
+            if (closed) *closed = p < end && *p == ')' ? p + 1 : p;
             return failed ? nullptr : head;
         }
         if (p[0] == '.' && p + 1 < end && p[1] == ' ') {
+            // the tail, and nothing after it: a matched list ends at its ")"
             Cell* tail = readObject(skipSpaces(p + 2, end), end);
+            if (closed) *closed = matchingBracket(open, end);
             if (!tail || failed) return nullptr;
             link(tail);
             return head;
         }
-        const char* elementEnd;
-        const char* rest;
-        bool atom = *p != '(';
-        if (!atom) {
-            const char* close = matchingBracket(p, end);
-            if (!close) {
-                puts("エラー: 右括弧が足りません");
-                puts("エラー: 右括弧が足りません");
-                elementEnd = p;
-                rest = textEnd(p, end);
-            } else {
-                elementEnd = rest = close;
-            }
+        Cell* cell;
+        Cell* element;
+        if (*p != '(') {
+            const char* tokenStop = tokenEnd(p, end);
+            const char* rest = (tokenStop < end && *tokenStop == ' ') ? tokenStop + 1 : tokenStop;
+            cell = newElement();
+            element = readAtom(p, tokenStop);
+            p = rest;
+        } else if (closed) {
+            cell = newElement();
+            element = readList(p + 1, end, &p);
+        } else if (const char* close = matchingBracket(p, end)) {
+            cell = newElement();
+            element = readList(p + 1, close, &p);
         } else {
-            elementEnd = tokenEnd(p, end);
-            rest = (elementEnd < end && *elementEnd == ' ') ? elementEnd + 1 : elementEnd;
+            puts("エラー: 右括弧が足りません");
+            puts("エラー: 右括弧が足りません");
+            cell = newElement();
+            element = readAtom(p, p);
+            p = textEnd(p, end);
         }
-        Cell* cell = getCell();
-        link(cell);
-        last = cell;
-        // An atom's token is the text up to elementEnd: scanning it again
-        // with that end stops there, at the same units.
-        Cell* element = atom ? readAtom(p, elementEnd) : readObject(p, elementEnd);
         if (element) {
             cell->car.cell = element;
         } else {
             failed = true;
         }
-        p = rest;
     }
 }
 
 // Reads the first S-expression of the text from p to end.
 Cell* readObject(const char* p, const char* end) {
     p = skipSpaces(p, end);
-    if (p < end && *p == '(') return readList(p + 1, end);
+    if (p < end && *p == '(') return readList(p + 1, end, nullptr);
     return readAtom(p, tokenEnd(p, end));
 }
 
