@@ -24,7 +24,7 @@ Cell* getMojiretsuCell(const char* text) {
     string->cdr.cell = header;
     Cell* last = header;
     auto append = [&](Cell* character) {
-        Cell* element = getCell();
+        Cell* element = takeCell();
         element->car.cell = character;
         last->cdr.cell = element;
         last = element;

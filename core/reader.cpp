@@ -205,7 +205,7 @@ Cell* readList(const char* p, const char* end, const char** closed) {
         }
     };
     auto newElement = [&] {
-        Cell* cell = getCell();
+        Cell* cell = takeCell();
         link(cell);
         last = cell;
         return cell;
