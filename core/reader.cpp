@@ -143,13 +143,10 @@ constexpr std::array<bool, 256> NON_SYMBOL_START = [] {
     return t;
 }();
 
-// Reads the atom whose token runs from p to end.  A symbol is looked up in
-// the text itself; any other token is copied into a buffer kept from call to
-// call, so that it is terminated for the number parsers.
-Cell* readAtom(const char* p, const char* end) {
-    if (p < end && !NON_SYMBOL_START[static_cast<unsigned char>(*p)]) {
-        return internName(p, static_cast<size_t>(end - p));
-    }
+// Reads the atom whose token runs from p to end, when it may be other than
+// a symbol.  The token is copied into a buffer kept from call to call, so
+// that it is terminated for the number parsers.
+[[gnu::noinline]] Cell* readTypedAtom(const char* p, const char* end) {
     static std::string token;
     token.assign(p, end);
     const char* t = token.c_str();
@@ -178,6 +175,15 @@ Cell* readAtom(const char* p, const char* end) {
         default:
             return internName(t, token.size());
     }
+}
+
+// Reads the atom whose token runs from p to end.  A symbol, the most common
+// atom, is looked up in the text itself.
+inline Cell* readAtom(const char* p, const char* end) {
+    if (p < end && !NON_SYMBOL_START[static_cast<unsigned char>(*p)]) {
+        return internName(p, static_cast<size_t>(end - p));
+    }
+    return readTypedAtom(p, end);
 }
 
 Cell* readObject(const char* p, const char* end);

@@ -340,12 +340,21 @@ char* storeName(const char* name, size_t length) {
 
 namespace {
 
+// Names are short, and with hash and length equal almost always the same:
+// a plain loop compares them faster than a call of memcmp.
+bool sameBytes(const char* a, const char* b, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 Cell* findSymbol(const char* name, size_t length, uint32_t hash) {
     uint32_t mask = symbolHashSize - 1;
     for (uint32_t h = hash & mask;; h = (h + 1) & mask) {
         const HashSlot& slot = symbolHash[h];
         if (slot.entry == 0) return nullptr;
-        if (slot.hash == hash && slot.length == length && memcmp(slot.name, name, length) == 0) {
+        if (slot.hash == hash && slot.length == length && sameBytes(slot.name, name, length)) {
             return strAreaAddr[slot.entry - 1];
         }
     }
