@@ -369,9 +369,11 @@ Cell* CheckStringCell(const char* name) {
 
 Cell* getStringCell(const char* name) { return internName(name, strlen(name)); }
 
-Cell* internName(const char* name, size_t length) {
-    uint32_t hash = hashName(name, length);
-    if (Cell* found = findSymbol(name, length, hash)) return found;
+namespace {
+
+// A new symbol for a name not yet in the directory, out of the way of the
+// lookup that finds one in the common case.
+[[gnu::noinline]] Cell* addSymbol(const char* name, size_t length, uint32_t hash) {
     char* stored = storeName(name, length);
     Cell* sym = getCell();
     setKind(sym, 's');
@@ -386,6 +388,14 @@ Cell* internName(const char* name, size_t length) {
     if (static_cast<uint32_t>(curStrAddr) * 2 > symbolHashSize) growHash();
     insertHash(symbolHash, symbolHashSize, {curStrAddr, hash, static_cast<uint32_t>(length), stored});
     return sym;
+}
+
+}  // namespace
+
+Cell* internName(const char* name, size_t length) {
+    uint32_t hash = hashName(name, length);
+    if (Cell* found = findSymbol(name, length, hash)) return found;
+    return addSymbol(name, length, hash);
 }
 
 SymbolRecord* ownSymbolRecord(Cell* sym) {
