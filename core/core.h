@@ -307,6 +307,15 @@ inline long double* takeNumber(long double value) {
     return claimNumber(i, value);
 }
 
+// A new character cell for the one-byte character b.
+inline Cell* newByteCell(unsigned char b) {
+    Cell* c = takeCell();
+    c->kind = 'm';
+    c->car.byte = static_cast<signed char>(b);
+    c->cdr.byte = 0;
+    return c;
+}
+
 // A new integer / float cell (getCell then a slot).
 inline Cell* newIntCell(int32_t value) {
     Cell* c = takeCell();

@@ -417,11 +417,9 @@ void setKind(Cell* c, char kind) {
 bool isKanji(const char* p) { return isLead(p); }
 
 Cell* getMojiCell(int first, int second) {
-    Cell* c = getCell();
-    c->kind = 'm';
+    Cell* c = newByteCell(static_cast<unsigned char>(first));
     char b1 = static_cast<char>(first);
-    c->car.byte = static_cast<signed char>(b1);
-    c->cdr.byte = isLead(&b1) ? static_cast<signed char>(second) : 0;
+    if (isLead(&b1)) c->cdr.byte = static_cast<signed char>(second);
     return c;
 }
 
