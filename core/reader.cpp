@@ -143,10 +143,26 @@ constexpr std::array<bool, 256> NON_SYMBOL_START = [] {
     return t;
 }();
 
+// The integer of a token of at most nine digits after an optional "-",
+// which AnaType reads as an integer and readLong reads without clamping, or
+// null for any other token.
+Cell* readShortInteger(const char* p, const char* end) {
+    bool negative = p < end && *p == '-';
+    const char* digits = negative ? p + 1 : p;
+    if (digits == end || end - digits > 9) return nullptr;
+    int32_t v = 0;
+    for (const char* q = digits; q < end; ++q) {
+        if (!isDigit(*q)) return nullptr;
+        v = v * 10 + (*q - '0');
+    }
+    return newIntCell(negative ? -v : v);
+}
+
 // Reads the atom whose token runs from p to end, when it may be other than
 // a symbol.  The token is copied into a buffer kept from call to call, so
 // that it is terminated for the number parsers.
 [[gnu::noinline]] Cell* readTypedAtom(const char* p, const char* end) {
+    if (Cell* number = readShortInteger(p, end)) return number;
     static std::string token;
     token.assign(p, end);
     const char* t = token.c_str();
