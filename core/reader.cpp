@@ -96,22 +96,24 @@ const char* matchingBracket(const char* p, const char* end) {
     return nullptr;
 }
 
+// Just after the unit at p within a token that is not a plain byte: a
+// string, a character literal, a two-byte character or a lone "#".
+[[gnu::noinline]] const char* skipTokenUnit(const char* p, const char* end) {
+    if (*p == '"') {
+        const char* q = SkipDoubleQuote(p + 1);
+        return (!q || q > end) ? end : q;
+    }
+    if (int n = charLiteralLength(p, end)) return p + n;
+    return p + ((isLead(p) && p + 1 < end && p[1] != '\0') ? 2 : 1);
+}
+
 // End of the atom token at p: the first space or bracket outside strings and
 // character literals, or the end of the text.
-const char* tokenEnd(const char* p, const char* end) {
+inline const char* tokenEnd(const char* p, const char* end) {
     for (;;) {
         while (p < end && TOKEN_PLAIN[static_cast<unsigned char>(*p)]) ++p;
         if (p >= end || *p == '\0' || *p == ' ' || *p == '(' || *p == ')') return p;
-        if (*p == '"') {
-            const char* q = SkipDoubleQuote(p + 1);
-            p = (!q || q > end) ? end : q;
-            continue;
-        }
-        if (int n = charLiteralLength(p, end)) {
-            p += n;
-            continue;
-        }
-        p += (isLead(p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
+        p = skipTokenUnit(p, end);
     }
 }
 
