@@ -69,11 +69,9 @@ constexpr std::array<bool, 256> TOKEN_PLAIN = plainBytes(false);
 // first.  Strings and character literals are stepped over as units.
 const char* matchingBracket(const char* p, const char* end) {
     int depth = 0;
-    while (p < end && *p) {
-        if (BRACKET_PLAIN[static_cast<unsigned char>(*p)]) {
-            ++p;
-            continue;
-        }
+    for (;;) {
+        while (p < end && BRACKET_PLAIN[static_cast<unsigned char>(*p)]) ++p;
+        if (p >= end || *p == '\0') return nullptr;
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
             if (!q || q > end) return nullptr;
@@ -93,7 +91,6 @@ const char* matchingBracket(const char* p, const char* end) {
         }
         ++p;
     }
-    return nullptr;
 }
 
 // Just after the unit at p within a token that is not a plain byte: a
