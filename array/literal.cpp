@@ -9,7 +9,7 @@
 Cell* get1char(const char* p) {
     unsigned char b = static_cast<unsigned char>(p[0]);
     if (b == '\\' && p[1] != '\0') b = static_cast<unsigned char>(p[1]);
-    return getMojiCell(b, 0);
+    return newByteCell(b);
 }
 
 const char* getRestchar(const char* p) { return (p[0] == '\\' && p[1] != '\0') ? p + 2 : p + 1; }
@@ -24,7 +24,7 @@ Cell* getMojiretsuCell(const char* text) {
     string->cdr.cell = header;
     Cell* last = header;
     auto append = [&](Cell* character) {
-        Cell* element = getCell();
+        Cell* element = takeCell();
         element->car.cell = character;
         last->cdr.cell = element;
         last = element;
@@ -36,8 +36,8 @@ Cell* getMojiretsuCell(const char* text) {
             // A lead byte and its successor stay two one-byte characters,
             // the successor taken as it is: the reader found the closing
             // quote the same way, so a second byte 0x5C escapes nothing.
-            append(getMojiCell(static_cast<unsigned char>(p[0]), 0));
-            append(getMojiCell(static_cast<unsigned char>(p[1]), 0));
+            append(newByteCell(static_cast<unsigned char>(p[0])));
+            append(newByteCell(static_cast<unsigned char>(p[1])));
             p += 2;
             continue;
         }

@@ -179,8 +179,10 @@ Cell* getCellSearching();
 int32_t* getIntSearching(int32_t value);
 long double* getNumberSearching(long double value);
 char* getString(const char* name);
+char* storeName(const char* name, size_t length);   // the first length bytes, terminated
 Cell* CheckStringCell(const char* name);
 Cell* getStringCell(const char* name);
+Cell* internName(const char* name, size_t length);  // getStringCell of the first length bytes
 Cell* getMojiCell(int first, int second);
 bool isKanji(const char* p);
 void setKind(Cell* c, char kind);   // also makes a new symbol cell permanent
@@ -303,6 +305,15 @@ inline long double* takeNumber(long double value) {
     if (nMark[i] != MARK_FREE || i + 1 >= NUMBER_AREA_SIZE - 1) return getNumberSearching(value);
     curN = i + 1;
     return claimNumber(i, value);
+}
+
+// A new character cell for the one-byte character b.
+inline Cell* newByteCell(unsigned char b) {
+    Cell* c = takeCell();
+    c->kind = 'm';
+    c->car.byte = static_cast<signed char>(b);
+    c->cdr.byte = 0;
+    return c;
 }
 
 // A new integer / float cell (getCell then a slot).

@@ -2,10 +2,9 @@
 //
 // The text has been normalised (only spaces are white space, symbols are in
 // upper case) and rewritten (quote prefixes are list forms).  A list is read
-// element by element: the text of the first element is cut off (a token, or
-// a bracketed group matched by counting), read, and the rest is read again as
-// a list; "( . x" reads the tail x.  The walk along a list is a loop, so a
-// long list needs no native stack; nested lists recurse.
+// element by element: a token is cut off and read, a list element read up to
+// its ")", and "( . x" reads the tail x.  The walk along a list is a loop, so
+// a long list needs no native stack; nested lists recurse.
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -70,11 +69,9 @@ constexpr std::array<bool, 256> TOKEN_PLAIN = plainBytes(false);
 // first.  Strings and character literals are stepped over as units.
 const char* matchingBracket(const char* p, const char* end) {
     int depth = 0;
-    while (p < end && *p) {
-        if (BRACKET_PLAIN[static_cast<unsigned char>(*p)]) {
-            ++p;
-            continue;
-        }
+    for (;;) {
+        while (p < end && BRACKET_PLAIN[static_cast<unsigned char>(*p)]) ++p;
+        if (p >= end || *p == '\0') return nullptr;
         if (*p == '"') {
             const char* q = SkipDoubleQuote(p + 1);
             if (!q || q > end) return nullptr;
@@ -94,25 +91,26 @@ const char* matchingBracket(const char* p, const char* end) {
         }
         ++p;
     }
-    return nullptr;
+}
+
+// Just after the unit at p within a token that is not a plain byte: a
+// string, a character literal, a two-byte character or a lone "#".
+[[gnu::noinline]] const char* skipTokenUnit(const char* p, const char* end) {
+    if (*p == '"') {
+        const char* q = SkipDoubleQuote(p + 1);
+        return (!q || q > end) ? end : q;
+    }
+    if (int n = charLiteralLength(p, end)) return p + n;
+    return p + ((isLead(p) && p + 1 < end && p[1] != '\0') ? 2 : 1);
 }
 
 // End of the atom token at p: the first space or bracket outside strings and
 // character literals, or the end of the text.
-const char* tokenEnd(const char* p, const char* end) {
+inline const char* tokenEnd(const char* p, const char* end) {
     for (;;) {
         while (p < end && TOKEN_PLAIN[static_cast<unsigned char>(*p)]) ++p;
         if (p >= end || *p == '\0' || *p == ' ' || *p == '(' || *p == ')') return p;
-        if (*p == '"') {
-            const char* q = SkipDoubleQuote(p + 1);
-            p = (!q || q > end) ? end : q;
-            continue;
-        }
-        if (int n = charLiteralLength(p, end)) {
-            p += n;
-            continue;
-        }
-        p += (isLead(p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
+        p = skipTokenUnit(p, end);
     }
 }
 
@@ -135,7 +133,37 @@ int32_t readLong(const char* s) {
     return static_cast<int32_t>(v);
 }
 
-Cell* readAtom(const std::string& token) {
+// Bytes that may start a token AnaType reads as something other than a
+// symbol: digits, ".", "-", '"' and "#".
+constexpr std::array<bool, 256> NON_SYMBOL_START = [] {
+    std::array<bool, 256> t{};
+    for (int c = '0'; c <= '9'; ++c) t[c] = true;
+    t['.'] = t['-'] = t['"'] = t['#'] = true;
+    return t;
+}();
+
+// The integer of a token of at most nine digits after an optional "-",
+// which AnaType reads as an integer and readLong reads without clamping, or
+// null for any other token.
+Cell* readShortInteger(const char* p, const char* end) {
+    bool negative = p < end && *p == '-';
+    const char* digits = negative ? p + 1 : p;
+    if (digits == end || end - digits > 9) return nullptr;
+    int32_t v = 0;
+    for (const char* q = digits; q < end; ++q) {
+        if (!isDigit(*q)) return nullptr;
+        v = v * 10 + (*q - '0');
+    }
+    return newIntCell(negative ? -v : v);
+}
+
+// Reads the atom whose token runs from p to end, when it may be other than
+// a symbol.  The token is copied into a buffer kept from call to call, so
+// that it is terminated for the number parsers.
+[[gnu::noinline]] Cell* readTypedAtom(const char* p, const char* end) {
+    if (Cell* number = readShortInteger(p, end)) return number;
+    static std::string token;
+    token.assign(p, end);
     const char* t = token.c_str();
     switch (AnaType(t)) {
         case 1:
@@ -160,8 +188,17 @@ Cell* readAtom(const std::string& token) {
             return getMojiCell(t[2], second);
         }
         default:
-            return getStringCell(t);
+            return internName(t, token.size());
     }
+}
+
+// Reads the atom whose token runs from p to end.  A symbol, the most common
+// atom, is looked up in the text itself.
+inline Cell* readAtom(const char* p, const char* end) {
+    if (p < end && !NON_SYMBOL_START[static_cast<unsigned char>(*p)]) {
+        return internName(p, static_cast<size_t>(end - p));
+    }
+    return readTypedAtom(p, end);
 }
 
 Cell* readObject(const char* p, const char* end);
@@ -169,7 +206,15 @@ Cell* readObject(const char* p, const char* end);
 // Reads the list whose "(" precedes p.  An element that cannot be read
 // makes the whole list fail, but the elements after it are still read (and
 // their cells taken, and their messages printed) before the list yields null.
-Cell* readList(const char* p, const char* end) {
+//
+// A list element is first matched to its ")" by counting, which also finds
+// an unclosed one before any of its cells are taken.  Once matched, the lists
+// within it close before its end as well, so they are read in the same walk
+// that reads them: closed is then given, and set to just after the list's
+// ")".  The walk steps over the same units as the matcher, whatever end it
+// is given beyond the ")".
+Cell* readList(const char* p, const char* end, const char** closed) {
+    const char* open = p - 1;
     Cell* head = NILCell;
     Cell* last = nullptr;
     bool failed = false;
@@ -180,55 +225,61 @@ Cell* readList(const char* p, const char* end) {
             head = rest;
         }
     };
+    auto newElement = [&] {
+        Cell* cell = takeCell();
+        link(cell);
+        last = cell;
+        return cell;
+    };
     for (;;) {
         p = skipSpaces(p, end);
         if (p >= end || *p == '\0' || *p == ')') {   // unbalanced text ends the list too
             link(NILCell);
+            if (closed) *closed = p < end && *p == ')' ? p + 1 : p;
             return failed ? nullptr : head;
         }
         if (p[0] == '.' && p + 1 < end && p[1] == ' ') {
+            // the tail, and nothing after it: a matched list ends at its ")"
             Cell* tail = readObject(skipSpaces(p + 2, end), end);
+            if (closed) *closed = matchingBracket(open, end);
             if (!tail || failed) return nullptr;
             link(tail);
             return head;
         }
-        const char* elementEnd;
-        const char* rest;
-        bool atom = *p != '(';
-        if (!atom) {
-            const char* close = matchingBracket(p, end);
-            if (!close) {
-                puts("エラー: 右括弧が足りません");
-                puts("エラー: 右括弧が足りません");
-                elementEnd = p;
-                rest = textEnd(p, end);
-            } else {
-                elementEnd = rest = close;
-            }
+        Cell* cell;
+        Cell* element;
+        if (*p != '(') {
+            const char* tokenStop = tokenEnd(p, end);
+            const char* rest = (tokenStop < end && *tokenStop == ' ') ? tokenStop + 1 : tokenStop;
+            cell = newElement();
+            element = readAtom(p, tokenStop);
+            p = rest;
+        } else if (closed) {
+            cell = newElement();
+            element = readList(p + 1, end, &p);
+        } else if (const char* close = matchingBracket(p, end)) {
+            cell = newElement();
+            element = readList(p + 1, close, &p);
         } else {
-            elementEnd = tokenEnd(p, end);
-            rest = (elementEnd < end && *elementEnd == ' ') ? elementEnd + 1 : elementEnd;
+            puts("エラー: 右括弧が足りません");
+            puts("エラー: 右括弧が足りません");
+            cell = newElement();
+            element = readAtom(p, p);
+            p = textEnd(p, end);
         }
-        Cell* cell = getCell();
-        link(cell);
-        last = cell;
-        // An atom's token is the text up to elementEnd: scanning it again
-        // with that end stops there, at the same units.
-        Cell* element = atom ? readAtom(std::string(p, elementEnd)) : readObject(p, elementEnd);
         if (element) {
             cell->car.cell = element;
         } else {
             failed = true;
         }
-        p = rest;
     }
 }
 
 // Reads the first S-expression of the text from p to end.
 Cell* readObject(const char* p, const char* end) {
     p = skipSpaces(p, end);
-    if (p < end && *p == '(') return readList(p + 1, end);
-    return readAtom(std::string(p, tokenEnd(p, end)));
+    if (p < end && *p == '(') return readList(p + 1, end, nullptr);
+    return readAtom(p, tokenEnd(p, end));
 }
 
 }  // namespace

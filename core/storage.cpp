@@ -53,23 +53,23 @@ uint32_t symbolTableUsed;
 namespace {
 
 // Hash index over the symbol directory: open addressing, each slot holds a
-// directory index plus one (0 is empty) with the name's hash and the name
-// itself (names never move), so a lookup compares in the slot.  It starts
-// small and doubles when half full, so start-up touches only a few pages of
-// it.
+// directory index plus one (0 is empty) with the name's hash, length and the
+// name itself (names never move), so a lookup compares in the slot.  It
+// starts small and doubles when half full, so start-up touches only a few
+// pages of it.
 struct HashSlot {
     int32_t entry;
     uint32_t hash;
+    uint32_t length;
     const char* name;
 };
 uint32_t symbolHashSize = 1u << 10;
 HashSlot* symbolHash;
 
-uint32_t hashName(const char* name) {
+uint32_t hashName(const char* name, size_t length) {
     uint32_t h = 2166136261u;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
-        h = (h ^ *p) * 16777619u;
-    }
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(name);
+    for (size_t i = 0; i < length; ++i) h = (h ^ p[i]) * 16777619u;
     return h;
 }
 
@@ -95,11 +95,11 @@ void* obtain(size_t count, size_t size, Growth growth = Growth::Small) {
     return p;
 }
 
-void insertHash(HashSlot* table, uint32_t size, const char* name, uint32_t hash, int32_t entry) {
+void insertHash(HashSlot* table, uint32_t size, const HashSlot& slot) {
     uint32_t mask = size - 1;
-    uint32_t h = hash & mask;
+    uint32_t h = slot.hash & mask;
     while (table[h].entry != 0) h = (h + 1) & mask;
-    table[h] = {entry, hash, name};
+    table[h] = slot;
 }
 
 // Doubles the hash index once the directory fills half of it.
@@ -109,7 +109,7 @@ void growHash() {
     if (!table) fatal("エラー: ストリングアドレス領域の獲得に失敗しました");
     for (uint32_t i = 0; i < symbolHashSize; ++i) {
         const HashSlot& slot = symbolHash[i];
-        if (slot.entry != 0) insertHash(table, size, slot.name, slot.hash, slot.entry);
+        if (slot.entry != 0) insertHash(table, size, slot);
     }
     free(symbolHash);
     symbolHash = table;
@@ -325,33 +325,59 @@ long double* getNumberSearching(long double value) {
     return claimNumber(i, value);
 }
 
-char* getString(const char* name) {
-    size_t length = strlen(name);
+char* getString(const char* name) { return storeName(name, strlen(name)); }
+
+char* storeName(const char* name, size_t length) {
     if (static_cast<size_t>(curStr) + length + 2 >= static_cast<size_t>(STRING_AREA_SIZE)) {
         fatal("エラー: ストリング領域が一杯です。終了します。");
     }
     char* copy = strArea + curStr;
-    memcpy(copy, name, length + 1);
+    memcpy(copy, name, length);
+    copy[length] = '\0';
     curStr += static_cast<int32_t>(length + 1);
     return copy;
 }
 
-Cell* CheckStringCell(const char* name) {
+namespace {
+
+// Names are short, and with hash and length equal almost always the same:
+// a plain loop compares them faster than a call of memcmp.
+bool sameBytes(const char* a, const char* b, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+Cell* findSymbol(const char* name, size_t length, uint32_t hash) {
     uint32_t mask = symbolHashSize - 1;
-    uint32_t hash = hashName(name);
     for (uint32_t h = hash & mask;; h = (h + 1) & mask) {
         const HashSlot& slot = symbolHash[h];
         if (slot.entry == 0) return nullptr;
-        if (slot.hash == hash && strcmp(slot.name, name) == 0) return strAreaAddr[slot.entry - 1];
+        if (slot.hash == hash && slot.length == length && sameBytes(slot.name, name, length)) {
+            return strAreaAddr[slot.entry - 1];
+        }
     }
 }
 
-Cell* getStringCell(const char* name) {
-    if (Cell* found = CheckStringCell(name)) return found;
-    char* stored = getString(name);
+}  // namespace
+
+Cell* CheckStringCell(const char* name) {
+    size_t length = strlen(name);
+    return findSymbol(name, length, hashName(name, length));
+}
+
+Cell* getStringCell(const char* name) { return internName(name, strlen(name)); }
+
+namespace {
+
+// A new symbol for a name not yet in the directory, out of the way of the
+// lookup that finds one in the common case.
+[[gnu::noinline]] Cell* addSymbol(const char* name, size_t length, uint32_t hash) {
+    char* stored = storeName(name, length);
     Cell* sym = getCell();
     setKind(sym, 's');
-    sym->attr = name[0] == ':' ? 'c' : 'u';
+    sym->attr = length > 0 && name[0] == ':' ? 'c' : 'u';
     sym->car.symbol = symbolTableUsed;
     symbolTable[symbolTableUsed++] = {sym, stored, 0, 0};
     if (curStrAddr >= SYMBOL_DIR_SIZE - 1) {
@@ -360,8 +386,16 @@ Cell* getStringCell(const char* name) {
     }
     strAreaAddr[curStrAddr++] = sym;
     if (static_cast<uint32_t>(curStrAddr) * 2 > symbolHashSize) growHash();
-    insertHash(symbolHash, symbolHashSize, stored, hashName(stored), curStrAddr);
+    insertHash(symbolHash, symbolHashSize, {curStrAddr, hash, static_cast<uint32_t>(length), stored});
     return sym;
+}
+
+}  // namespace
+
+Cell* internName(const char* name, size_t length) {
+    uint32_t hash = hashName(name, length);
+    if (Cell* found = findSymbol(name, length, hash)) return found;
+    return addSymbol(name, length, hash);
 }
 
 SymbolRecord* ownSymbolRecord(Cell* sym) {
@@ -383,11 +417,9 @@ void setKind(Cell* c, char kind) {
 bool isKanji(const char* p) { return isLead(p); }
 
 Cell* getMojiCell(int first, int second) {
-    Cell* c = getCell();
-    c->kind = 'm';
+    Cell* c = newByteCell(static_cast<unsigned char>(first));
     char b1 = static_cast<char>(first);
-    c->car.byte = static_cast<signed char>(b1);
-    c->cdr.byte = isLead(&b1) ? static_cast<signed char>(second) : 0;
+    if (isLead(&b1)) c->cdr.byte = static_cast<signed char>(second);
     return c;
 }
 
