@@ -186,6 +186,22 @@ Cell* charEqualFn(const Binding* a) {
     return truth(charEqual(x, y));
 }
 
+// Cells taken that nothing will reach: their contents are a list cell's
+// fresh ones.
+void takeGarbage(int32_t cells) {
+    while (cells > 0) {
+        Cell* run;
+        int32_t taken = takeCellRun(cells, &run);
+        if (taken == 0) {
+            takeCell();
+            taken = 1;
+        } else {
+            for (int32_t k = 0; k < taken; ++k) run[k].car.cell = run[k].cdr.cell = NILCell;
+        }
+        cells -= taken;
+    }
+}
+
 // (defun append1 (x y) (cond ((atom x) y) (t (cons (car x) (append1 (cdr x) y)))))
 // One new cell for each cell of x, in order; each element's values list is
 // cleared as (car x) clears it.  A circular x is left to the Lisp body.
@@ -195,21 +211,7 @@ Cell* append1Fn(const Binding* a) {
     bool cycle;
     int32_t n = chainCells(x, &cycle);
     if (cycle || !room(n) || !truthIntact()) return DECLINED;
-    Cell* head = y;
-    Cell* last = nullptr;
-    for (Cell* c = x; isCons(c); c = cdr(c)) {
-        Cell* copy = takeCell();
-        clearValues(car(c));
-        copy->car.cell = car(c);
-        if (last) {
-            last->cdr.cell = copy;
-        } else {
-            head = copy;
-        }
-        last = copy;
-    }
-    if (last) last->cdr.cell = y;
-    return head;
+    return copyChain(x, n, y, true);
 }
 
 // (defun equal (x y) (if (atom x) (eql x y) (if (atom y) nil (if (equal (car
@@ -369,10 +371,6 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
 inline Cell* list1(Cell* a) { return cons(a, NILCell); }
 inline Cell* list2(Cell* a, Cell* b) { return cons(a, list1(b)); }
 inline Cell* list3(Cell* a, Cell* b, Cell* c) { return cons(a, list2(b, c)); }
-
-void takeGarbage(int32_t cells) {
-    for (int32_t i = 0; i < cells; ++i) takeCell();
-}
 
 // The length of a proper list, or -1.
 int32_t properLength(Cell* list) {

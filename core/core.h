@@ -8,6 +8,7 @@
 // math/math_module.h) build on this interface.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -289,6 +290,32 @@ inline Cell* takeCell() {
     if (cellMark[i] != MARK_FREE || i + 1 >= CELL_AREA_SIZE - 1) return getCellSearching();
     curCl = i + 1;
     return claimCell(i);
+}
+
+// Up to n cells at once, where as many takeCell calls would take them one by
+// one: the free entries from the cursor on, short of the area's last two.
+// They are marked and counted and have a list cell's kind and flags; their
+// car and cdr are the caller's to fill.  None where takeCell would search.
+// (The area's globals are read once: a store into a cell could alias them.)
+inline int32_t takeCellRun(int32_t n, Cell** first) {
+    uint8_t* marks = cellMark;
+    int32_t start = curCl;
+    int32_t end = std::min(start + n, CELL_AREA_SIZE - 2);
+    int32_t i = start;
+    while (i < end && marks[i] == MARK_FREE) marks[i++] = MARK_USED;
+    Cell* run = cl + start;
+    int32_t taken = i - start;
+    for (int32_t k = 0; k < taken; ++k) {
+        run[k].kind = 'l';
+        run[k].attr = 'u';
+        run[k].flags = 0;
+        run[k].builtin = 0;
+    }
+    curCl = i;
+    FreeCellSize -= taken;
+    allocBudget -= taken;
+    *first = run;
+    return taken;
 }
 
 inline int32_t* takeInt(int32_t value) {
@@ -702,6 +729,40 @@ Cell* backquote(Cell* tail, Scope sc);
 Cell* backquote2(Cell* templ, Scope sc);
 Cell* Copy(Cell* c);
 Cell* LastCell(Cell* c);
+// A list of n new cells ending in tail, taken as n calls of cons take them,
+// the first holding the first element(): runs of them at a time.  *end
+// (when asked for) is the last new cell, or null.
+template <typename Next>
+Cell* takeList(int32_t n, Cell* tail, Next element, Cell** end = nullptr) {
+    Cell* head = tail;
+    Cell* last = nullptr;
+    while (n > 0) {
+        Cell* run;
+        int32_t taken = takeCellRun(n, &run);
+        if (taken == 0) {
+            run = takeCell();
+            taken = 1;
+        }
+        if (last) {
+            last->cdr.cell = run;
+        } else {
+            head = run;
+        }
+        for (int32_t k = 0; k < taken; ++k) {
+            run[k].car.cell = element();
+            run[k].cdr.cell = &run[k + 1];
+        }
+        last = &run[taken - 1];
+        n -= taken;
+    }
+    if (last) last->cdr.cell = tail;
+    if (end) *end = last;
+    return head;
+}
+// A copy of the first n cells along the cdr chain from list, ending in
+// tail (null: the chain's own end after them): n cells taken as n calls of
+// cons take them, the elements shared.  With clearElements each element loses its values list, as (car x) clears it.
+Cell* copyChain(Cell* list, int32_t n, Cell* tail, bool clearElements);
 Cell* function(Cell* arg, Scope sc);
 Cell* callLambdaPlain(Cell* f, Cell* argForms, Scope sc);   // the call of a lambda expression
 void setGlobal(Cell* symbol, Cell* value);                 // SETQ and SET of a global
