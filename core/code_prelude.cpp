@@ -214,6 +214,100 @@ Cell* append1Fn(const Binding* a) {
     return copyChain(x, n, y, true);
 }
 
+// (defun reverse (x) (cond ((stringp x) (coerce (reverse1 (coerce x 'list))
+// 'string)) (t (reverse1 x)))) and (defun reverse1 (x) (cond ((atom x) x) (t
+// (append (reverse (cdr x)) (cons (car x) nil))))), for a proper list or a
+// string of characters.  Each of the n levels of the recursion takes the
+// four cells of APPEND's expansion, the cell of (cons (car x) nil) and
+// append1's copy of what the level below gave; of all that only the
+// outermost level's cons and copy stay reachable, and for a string not even
+// those, as COERCE copies them into the new string.  (car x) clears each
+// element's values list, (cdr x) each tail's after the first.
+Binding* reverseEntry;
+Binding* reverse1Entry;
+Binding* appendEntry;
+Cell* reversePrelude;
+Cell* reverse1Prelude;
+Cell* appendPrelude;
+std::vector<Cell*>& reverseElements = *new std::vector<Cell*>;
+
+// What the recursion takes, levels and all.
+int64_t reverseCells(int64_t n) { return 5 * n + n * (n - 1) / 2; }
+
+bool reverseIntact() {
+    return truthIntact() && prelude(reverseEntry, reversePrelude) &&
+           prelude(reverse1Entry, reverse1Prelude) && prelude(appendEntry, appendPrelude) &&
+           prelude(append1Entry, append1Value);
+}
+
+// The n levels of the Lisp recursion would not meet the recursion guard:
+// generous bounds on what each takes of the native stack and the root stacks.
+bool recursionRoom(int32_t n) {
+    constexpr int64_t LEVEL_BYTES = 16384;
+    constexpr int64_t LEVEL_ENTRIES = 64;
+    return curCellStack + LEVEL_ENTRIES * n < CELL_STACK_SIZE - ROOT_STACK_MARGIN &&
+           curLocStack + LEVEL_ENTRIES * n < LOC_STACK_SIZE - ROOT_STACK_MARGIN &&
+           !recursionTooDeepBy(static_cast<size_t>(LEVEL_BYTES * n));
+}
+
+// The elements of a proper list into reverseElements, or false; with
+// charactersOnly, false for an element that is not a character.
+bool gatherElements(Cell* list, bool charactersOnly) {
+    bool cycle;
+    int32_t n = chainCells(list, &cycle);
+    if (cycle) return false;
+    reverseElements.clear();
+    Cell* c = list;
+    for (int32_t k = 0; k < n; ++k, c = cdr(c)) {
+        if (charactersOnly && car(c)->kind != 'm') return false;
+        reverseElements.push_back(car(c));
+    }
+    return c == NILCell;
+}
+
+// A list of the last n of reverseElements, from the last on, ending in tail.
+Cell* reversedList(int32_t n, Cell* tail) {
+    Cell* const* e = reverseElements.data() + reverseElements.size();
+    return takeList(n, tail, [&e] { return *--e; });
+}
+
+Cell* reverseList(Cell* x) {
+    if (!gatherElements(x, false)) return DECLINED;
+    auto n = static_cast<int32_t>(reverseElements.size());
+    int64_t cells = reverseCells(n);
+    if (cells >= allocBudget - 2 || !recursionRoom(n)) return DECLINED;
+    for (Cell* c = x; isCons(c); c = cdr(c)) {
+        clearValues(car(c));
+        clearValues(cdr(c));
+    }
+    if (n == 0) return NILCell;
+    takeGarbage(static_cast<int32_t>(cells) - n);
+    Cell* first = cons(reverseElements[0], NILCell);
+    return reversedList(n - 1, first);
+}
+
+Cell* reverseFn(const Binding* a) {
+    Cell* x = a[0].value;
+    if (!reverseIntact()) return DECLINED;
+    if (!isString(x)) return isCons(x) || x == NILCell ? reverseList(x) : DECLINED;
+    Cell* contents = cdr(cdr(x));
+    if (!gatherElements(contents, true)) return DECLINED;
+    auto n = static_cast<int32_t>(reverseElements.size());
+    // COERCE's copy to a list, the recursion, the copy into the new string
+    // and the string's three cells and its dimension's slot.
+    int64_t cells = n + reverseCells(n) + n + 4;
+    if (cells >= allocBudget - 2 || !recursionRoom(n)) return DECLINED;
+    for (Cell* e : reverseElements) clearValues(e);
+    takeGarbage(static_cast<int32_t>(n + reverseCells(n)));
+    return newMojiretsuCell(reversedList(n, NILCell));
+}
+
+Cell* reverse1Fn(const Binding* a) {
+    Cell* x = a[0].value;
+    if (!reverseIntact() || !(isCons(x) || x == NILCell)) return DECLINED;
+    return reverseList(x);
+}
+
 // (defun equal (x y) (if (atom x) (eql x y) (if (atom y) nil (if (equal (car
 // x) (car y)) (equal (cdr x) (cdr y)) nil)))).  Nothing is taken; every car
 // and cdr reached loses its values list.  A walk that goes on past any list
@@ -598,7 +692,15 @@ void initNatives() {
     setNative(append1Entry, append1Fn, nullptr);
     setNative(entryOf("EQUAL"), equalFn, nullptr, 2);
     setNative(entryOf("LOOP"), nullptr, loopExpand);
-    setNative(entryOf("APPEND"), nullptr, appendExpand);
+    appendEntry = entryOf("APPEND");
+    appendPrelude = appendEntry ? appendEntry->value : nullptr;
+    setNative(appendEntry, nullptr, appendExpand);
+    reverseEntry = entryOf("REVERSE");
+    reversePrelude = reverseEntry ? reverseEntry->value : nullptr;
+    reverse1Entry = entryOf("REVERSE1");
+    reverse1Prelude = reverse1Entry ? reverse1Entry->value : nullptr;
+    setNative(reverseEntry, reverseFn, nullptr);
+    setNative(reverse1Entry, reverse1Fn, nullptr);
     setNative(entryOf("LAMBDA"), nullptr, lambdaExpand);
 
     // The constants that expansions share with the definitions.
