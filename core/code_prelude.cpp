@@ -186,8 +186,7 @@ Cell* charEqualFn(const Binding* a) {
     return truth(charEqual(x, y));
 }
 
-// Cells taken that nothing will reach: their contents are a list cell's
-// fresh ones.
+// Cells taken that nothing will reach, holding what a fresh cell holds.
 void takeGarbage(int32_t cells) {
     while (cells > 0) {
         Cell* run;
@@ -195,8 +194,6 @@ void takeGarbage(int32_t cells) {
         if (taken == 0) {
             takeCell();
             taken = 1;
-        } else {
-            for (int32_t k = 0; k < taken; ++k) run[k].car.cell = run[k].cdr.cell = NILCell;
         }
         cells -= taken;
     }

@@ -294,23 +294,31 @@ inline Cell* takeCell() {
 
 // Up to n cells at once, where as many takeCell calls would take them one by
 // one: the free entries from the cursor on, short of the area's last two.
-// They are marked and counted and have a list cell's kind and flags; their
-// car and cdr are the caller's to fill.  None where takeCell would search.
-// (The area's globals are read once: a store into a cell could alias them.)
+// They are marked and counted and have a fresh list cell's state, as
+// claimCell gives it.  None where takeCell would search.  (The area's
+// globals are read once: a store into a cell could alias them.)
 inline int32_t takeCellRun(int32_t n, Cell** first) {
     uint8_t* marks = cellMark;
     int32_t start = curCl;
     int32_t end = std::min(start + n, CELL_AREA_SIZE - 2);
     int32_t i = start;
-    while (i < end && marks[i] == MARK_FREE) marks[i++] = MARK_USED;
-    Cell* run = cl + start;
-    int32_t taken = i - start;
-    for (int32_t k = 0; k < taken; ++k) {
-        run[k].kind = 'l';
-        run[k].attr = 'u';
-        run[k].flags = 0;
-        run[k].builtin = 0;
+    // Eight marks at a time while all are free (MARK_FREE is 0), then one.
+    for (uint64_t word; i + 8 <= end; i += 8) {
+        std::memcpy(&word, marks + i, sizeof word);
+        if (word != 0) break;
     }
+    while (i < end && marks[i] == MARK_FREE) ++i;
+    int32_t taken = i - start;
+    std::memset(marks + start, MARK_USED, static_cast<size_t>(taken));
+    Cell fresh;
+    fresh.kind = 'l';
+    fresh.attr = 'u';
+    fresh.flags = 0;
+    fresh.builtin = 0;
+    fresh.car.cell = NILCell;
+    fresh.cdr.cell = NILCell;
+    Cell* run = cl + start;
+    for (int32_t k = 0; k < taken; ++k) run[k] = fresh;
     curCl = i;
     FreeCellSize -= taken;
     allocBudget -= taken;
