@@ -9,7 +9,8 @@
 Cell* getMojiretsuCell(const char* text);   // text starts at the opening quote
 Cell* get1char(const char* p);
 const char* getRestchar(const char* p);
-bool isAllMoji(Cell* c);
+// The length of a proper list of characters, or -1.
+int32_t allMojiLength(Cell* c);
 Cell* newMojiretsuCell(Cell* elements);     // a string over the element list
 
 // String and character built-ins (strings.cpp)

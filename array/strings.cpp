@@ -8,23 +8,6 @@
 
 namespace {
 
-// A copy of the list cells along the cdr chain; the elements, and a
-// non-list end, are shared.
-Cell* copyTopLevel(Cell* list) {
-    if (!isCons(list)) return list;
-    Cell* head = cons(car(list), NILCell);
-    Cell* last = head;
-    for (Cell* x = cdr(list);; x = cdr(x)) {
-        if (!isCons(x)) {
-            last->cdr.cell = x;
-            return head;
-        }
-        Cell* next = cons(car(x), NILCell);
-        last->cdr.cell = next;
-        last = next;
-    }
-}
-
 Cell* charSyntaxError() {
     puts("エラー: 文法が間違っています。");
     return nullptr;
@@ -62,15 +45,16 @@ Cell* newMojiretsuCell(Cell* elements) {
     return string;
 }
 
-bool isAllMoji(Cell* c) {
+int32_t allMojiLength(Cell* c) {
     // A cycle is not a proper list: the hare meets the tortoise.
     Cell* tortoise = c;
-    for (bool step = false; isCons(c); c = cdr(c), step = !step) {
-        if (car(c)->kind != 'm') return false;
+    int32_t n = 0;
+    for (bool step = false; isCons(c); c = cdr(c), step = !step, ++n) {
+        if (car(c)->kind != 'm') return -1;
         if (step) tortoise = cdr(tortoise);
-        if (cdr(c) == tortoise) return false;
+        if (cdr(c) == tortoise) return -1;
     }
-    return c == NILCell;
+    return c == NILCell ? n : -1;
 }
 
 bool charEqual(const Cell* a, const Cell* b) {
@@ -110,12 +94,16 @@ Cell* coerce(Cell* tail, Scope sc) {
 
 Cell* coerceValue(Cell* value, Cell* type) {
     if (!type) return coerceSyntaxError();
-    if (type == STRING && (isCons(value) || value == NILCell) && isAllMoji(value)) {
-        return newMojiretsuCell(copyTopLevel(value));
+    if (type == STRING && (isCons(value) || value == NILCell)) {
+        int32_t n = allMojiLength(value);
+        if (n >= 0) return newMojiretsuCell(copyChain(value, n, NILCell, false));
     }
     if (type == LIST && isString(value)) {
         // contents that run into a cycle would be copied without end
-        if (!isCircular(cdr(cdr(value)))) return copyTopLevel(cdr(cdr(value)));
+        bool cycle;
+        Cell* contents = cdr(cdr(value));
+        int32_t n = chainCells(contents, &cycle);
+        if (!cycle) return copyChain(contents, n, nullptr, false);
     }
     if (type == FUNCTION) return value;
     return coerceSyntaxError();

@@ -28,6 +28,20 @@ Cell* LastCell(Cell* c) {
     return c;
 }
 
+Cell* copyChain(Cell* list, int32_t n, Cell* tail, bool clearElements) {
+    Cell* last;
+    Cell* head = takeList(n, tail ? tail : NILCell, [&list, clearElements] {
+        Cell* element = car(list);
+        if (clearElements) clearValues(element);
+        list = cdr(list);
+        return element;
+    }, &last);
+    if (tail) return head;
+    if (!last) return list;
+    last->cdr.cell = list;
+    return head;
+}
+
 // The whole tree of list cells under c, copied with an explicit work list so
 // that neither long nor deep structure needs native stack.
 Cell* Copy(Cell* c) {

@@ -187,6 +187,19 @@ Cell* charEqualFn(const Binding* a) {
     return truth(charEqual(x, y));
 }
 
+// Cells taken that nothing will reach, holding what a fresh cell holds.
+void takeGarbage(int32_t cells) {
+    while (cells > 0) {
+        Cell* run;
+        int32_t taken = takeCellRun(cells, &run);
+        if (taken == 0) {
+            takeCell();
+            taken = 1;
+        }
+        cells -= taken;
+    }
+}
+
 // (defun append1 (x y) (cond ((atom x) y) (t (cons (car x) (append1 (cdr x) y)))))
 // One new cell for each cell of x, in order; each element's values list is
 // cleared as (car x) clears it.  A circular x is left to the Lisp body.
@@ -196,21 +209,101 @@ Cell* append1Fn(const Binding* a) {
     bool cycle;
     int32_t n = chainCells(x, &cycle);
     if (cycle || !room(n) || !truthIntact()) return DECLINED;
-    Cell* head = y;
-    Cell* last = nullptr;
-    for (Cell* c = x; isCons(c); c = cdr(c)) {
-        Cell* copy = takeCell();
-        clearValues(car(c));
-        copy->car.cell = car(c);
-        if (last) {
-            last->cdr.cell = copy;
-        } else {
-            head = copy;
-        }
-        last = copy;
+    return copyChain(x, n, y, true);
+}
+
+// (defun reverse (x) (cond ((stringp x) (coerce (reverse1 (coerce x 'list))
+// 'string)) (t (reverse1 x)))) and (defun reverse1 (x) (cond ((atom x) x) (t
+// (append (reverse (cdr x)) (cons (car x) nil))))), for a proper list or a
+// string of characters.  Each of the n levels of the recursion takes the
+// four cells of APPEND's expansion, the cell of (cons (car x) nil) and
+// append1's copy of what the level below gave; of all that only the
+// outermost level's cons and copy stay reachable, and for a string not even
+// those, as COERCE copies them into the new string.  (car x) clears each
+// element's values list, (cdr x) each tail's after the first.
+Binding* reverseEntry;
+Binding* reverse1Entry;
+Binding* appendEntry;
+Cell* reversePrelude;
+Cell* reverse1Prelude;
+Cell* appendPrelude;
+std::vector<Cell*>& reverseElements = *new std::vector<Cell*>;
+
+// What the recursion takes, levels and all.
+int64_t reverseCells(int64_t n) { return 5 * n + n * (n - 1) / 2; }
+
+bool reverseIntact() {
+    return truthIntact() && prelude(reverseEntry, reversePrelude) &&
+           prelude(reverse1Entry, reverse1Prelude) && prelude(appendEntry, appendPrelude) &&
+           prelude(append1Entry, append1Value);
+}
+
+// The n levels of the Lisp recursion would not meet the recursion guard:
+// generous bounds on what each takes of the native stack and the root stacks.
+bool recursionRoom(int32_t n) {
+    constexpr int64_t LEVEL_BYTES = 16384;
+    constexpr int64_t LEVEL_ENTRIES = 64;
+    return curCellStack + LEVEL_ENTRIES * n < CELL_STACK_SIZE - ROOT_STACK_MARGIN &&
+           curLocStack + LEVEL_ENTRIES * n < LOC_STACK_SIZE - ROOT_STACK_MARGIN &&
+           !recursionTooDeepBy(static_cast<size_t>(LEVEL_BYTES * n));
+}
+
+// The elements of a proper list into reverseElements, or false; with
+// charactersOnly, false for an element that is not a character.
+bool gatherElements(Cell* list, bool charactersOnly) {
+    bool cycle;
+    int32_t n = chainCells(list, &cycle);
+    if (cycle) return false;
+    reverseElements.clear();
+    Cell* c = list;
+    for (int32_t k = 0; k < n; ++k, c = cdr(c)) {
+        if (charactersOnly && car(c)->kind != 'm') return false;
+        reverseElements.push_back(car(c));
     }
-    if (last) last->cdr.cell = y;
-    return head;
+    return c == NILCell;
+}
+
+// A list of the last n of reverseElements, from the last on, ending in tail.
+Cell* reversedList(int32_t n, Cell* tail) {
+    Cell* const* e = reverseElements.data() + reverseElements.size();
+    return takeList(n, tail, [&e] { return *--e; });
+}
+
+Cell* reverseList(Cell* x) {
+    if (!gatherElements(x, false)) return DECLINED;
+    auto n = static_cast<int32_t>(reverseElements.size());
+    int64_t cells = reverseCells(n);
+    if (cells >= allocBudget - 2 || !recursionRoom(n)) return DECLINED;
+    for (Cell* c = x; isCons(c); c = cdr(c)) {
+        clearValues(car(c));
+        clearValues(cdr(c));
+    }
+    if (n == 0) return NILCell;
+    takeGarbage(static_cast<int32_t>(cells) - n);
+    Cell* first = cons(reverseElements[0], NILCell);
+    return reversedList(n - 1, first);
+}
+
+Cell* reverseFn(const Binding* a) {
+    Cell* x = a[0].value;
+    if (!reverseIntact()) return DECLINED;
+    if (!isString(x)) return isCons(x) || x == NILCell ? reverseList(x) : DECLINED;
+    Cell* contents = cdr(cdr(x));
+    if (!gatherElements(contents, true)) return DECLINED;
+    auto n = static_cast<int32_t>(reverseElements.size());
+    // COERCE's copy to a list, the recursion, the copy into the new string
+    // and the string's three cells and its dimension's slot.
+    int64_t cells = n + reverseCells(n) + n + 4;
+    if (cells >= allocBudget - 2 || !recursionRoom(n)) return DECLINED;
+    for (Cell* e : reverseElements) clearValues(e);
+    takeGarbage(static_cast<int32_t>(n + reverseCells(n)));
+    return newMojiretsuCell(reversedList(n, NILCell));
+}
+
+Cell* reverse1Fn(const Binding* a) {
+    Cell* x = a[0].value;
+    if (!reverseIntact() || !(isCons(x) || x == NILCell)) return DECLINED;
+    return reverseList(x);
 }
 
 // (defun equal (x y) (if (atom x) (eql x y) (if (atom y) nil (if (equal (car
@@ -388,10 +481,6 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
 inline Cell* list1(Cell* a) { return cons(a, NILCell); }
 inline Cell* list2(Cell* a, Cell* b) { return cons(a, list1(b)); }
 inline Cell* list3(Cell* a, Cell* b, Cell* c) { return cons(a, list2(b, c)); }
-
-void takeGarbage(int32_t cells) {
-    for (int32_t i = 0; i < cells; ++i) takeCell();
-}
 
 // The length of a proper list, or -1.
 int32_t properLength(Cell* list) {
@@ -619,7 +708,15 @@ void initNatives() {
     setNative(append1Entry, append1Fn, nullptr);
     setNative(entryOf("EQUAL"), equalFn, nullptr, 2);
     setNative(entryOf("LOOP"), nullptr, loopExpand);
-    setNative(entryOf("APPEND"), nullptr, appendExpand);
+    appendEntry = entryOf("APPEND");
+    appendPrelude = appendEntry ? appendEntry->value : nullptr;
+    setNative(appendEntry, nullptr, appendExpand);
+    reverseEntry = entryOf("REVERSE");
+    reversePrelude = reverseEntry ? reverseEntry->value : nullptr;
+    reverse1Entry = entryOf("REVERSE1");
+    reverse1Prelude = reverse1Entry ? reverse1Entry->value : nullptr;
+    setNative(reverseEntry, reverseFn, nullptr);
+    setNative(reverse1Entry, reverse1Fn, nullptr);
     setNative(entryOf("LAMBDA"), nullptr, lambdaExpand);
 
     // The constants that expansions share with the definitions.

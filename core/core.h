@@ -8,6 +8,7 @@
 // math/math_module.h) build on this interface.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -291,6 +292,40 @@ inline Cell* takeCell() {
     if (cellMark[i] != MARK_FREE || i + 1 >= CELL_AREA_SIZE - 1) return getCellSearching();
     curCl = i + 1;
     return claimCell(i);
+}
+
+// Up to n cells at once, where as many takeCell calls would take them one by
+// one: the free entries from the cursor on, short of the area's last two.
+// They are marked and counted and have a fresh list cell's state, as
+// claimCell gives it.  None where takeCell would search.  (The area's
+// globals are read once: a store into a cell could alias them.)
+inline int32_t takeCellRun(int32_t n, Cell** first) {
+    uint8_t* marks = cellMark;
+    int32_t start = curCl;
+    int32_t end = std::min(start + n, CELL_AREA_SIZE - 2);
+    int32_t i = start;
+    // Eight marks at a time while all are free (MARK_FREE is 0), then one.
+    for (uint64_t word; i + 8 <= end; i += 8) {
+        std::memcpy(&word, marks + i, sizeof word);
+        if (word != 0) break;
+    }
+    while (i < end && marks[i] == MARK_FREE) ++i;
+    int32_t taken = i - start;
+    std::memset(marks + start, MARK_USED, static_cast<size_t>(taken));
+    Cell fresh;
+    fresh.kind = 'l';
+    fresh.attr = 'u';
+    fresh.flags = 0;
+    fresh.builtin = 0;
+    fresh.car.cell = NILCell;
+    fresh.cdr.cell = NILCell;
+    Cell* run = cl + start;
+    for (int32_t k = 0; k < taken; ++k) run[k] = fresh;
+    curCl = i;
+    FreeCellSize -= taken;
+    allocBudget -= taken;
+    *first = run;
+    return taken;
 }
 
 inline int32_t* takeInt(int32_t value) {
@@ -713,6 +748,40 @@ Cell* backquote(Cell* tail, Scope sc);
 Cell* backquote2(Cell* templ, Scope sc);
 Cell* Copy(Cell* c);
 Cell* LastCell(Cell* c);
+// A list of n new cells ending in tail, taken as n calls of cons take them,
+// the first holding the first element(): runs of them at a time.  *end
+// (when asked for) is the last new cell, or null.
+template <typename Next>
+Cell* takeList(int32_t n, Cell* tail, Next element, Cell** end = nullptr) {
+    Cell* head = tail;
+    Cell* last = nullptr;
+    while (n > 0) {
+        Cell* run;
+        int32_t taken = takeCellRun(n, &run);
+        if (taken == 0) {
+            run = takeCell();
+            taken = 1;
+        }
+        if (last) {
+            last->cdr.cell = run;
+        } else {
+            head = run;
+        }
+        for (int32_t k = 0; k < taken; ++k) {
+            run[k].car.cell = element();
+            run[k].cdr.cell = &run[k + 1];
+        }
+        last = &run[taken - 1];
+        n -= taken;
+    }
+    if (last) last->cdr.cell = tail;
+    if (end) *end = last;
+    return head;
+}
+// A copy of the first n cells along the cdr chain from list, ending in
+// tail (null: the chain's own end after them): n cells taken as n calls of
+// cons take them, the elements shared.  With clearElements each element loses its values list, as (car x) clears it.
+Cell* copyChain(Cell* list, int32_t n, Cell* tail, bool clearElements);
 Cell* function(Cell* arg, Scope sc);
 Cell* callLambdaPlain(Cell* f, Cell* argForms, Scope sc);   // the call of a lambda expression
 void setGlobal(Cell* symbol, Cell* value);                 // SETQ and SET of a global
