@@ -1019,51 +1019,35 @@ Cell* fastNative2(const Node* nd, Scope sc) {
     return nd->native2(x, y);
 }
 
-Cell* runLength(const Node* nd, Scope sc) {
+// The built-ins above in the general way: the entry of an evaluation, then
+// the body.  COERCE takes as many cells as its argument has elements, so it
+// never runs simply.
+template <Cell* (*body)(const Node*, Scope)>
+Cell* entered(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    return lengthBody<GeneralArgs>(nd, sc);
+    return body(nd, sc);
 }
 
-Cell* runChar(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
-    return stringBody<GeneralArgs, charAt>(nd, sc);
-}
-
-// COERCE takes as many cells as its argument has elements, so it never runs
-// simply.
+Cell* runLength(const Node* nd, Scope sc) { return entered<lengthBody<GeneralArgs>>(nd, sc); }
+Cell* runChar(const Node* nd, Scope sc) { return entered<stringBody<GeneralArgs, charAt>>(nd, sc); }
 Cell* runCoerce(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
-    return stringBody<GeneralArgs, coerceValue>(nd, sc);
+    return entered<stringBody<GeneralArgs, coerceValue>>(nd, sc);
 }
-
-Cell* runStringEqual(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
-    return stringEqualBody<GeneralArgs>(nd, sc);
-}
-
+Cell* runStringEqual(const Node* nd, Scope sc) { return entered<stringEqualBody<GeneralArgs>>(nd, sc); }
 Cell* runCharEqual(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
-    return characterPairBody<GeneralArgs, false>(nd, sc);
+    return entered<characterPairBody<GeneralArgs, false>>(nd, sc);
 }
-
 Cell* runCharLess(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
-    return characterPairBody<GeneralArgs, true>(nd, sc);
+    return entered<characterPairBody<GeneralArgs, true>>(nd, sc);
 }
-
 Cell* runPrint(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
-    return printBody<GeneralArgs, PrintMode::Print>(nd, sc);
+    return entered<printBody<GeneralArgs, PrintMode::Print>>(nd, sc);
 }
-
 Cell* runPrin1(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
-    return printBody<GeneralArgs, PrintMode::Prin1>(nd, sc);
+    return entered<printBody<GeneralArgs, PrintMode::Prin1>>(nd, sc);
 }
-
 Cell* runPrinc(const Node* nd, Scope sc) {
-    ENTER(nd, sc);
-    return printBody<GeneralArgs, PrintMode::Princ>(nd, sc);
+    return entered<printBody<GeneralArgs, PrintMode::Princ>>(nd, sc);
 }
 
 // READ from a stream: the stream with the argument list protected, the
