@@ -18,6 +18,7 @@
 // out starts the helper), so a short session stays a single quick process.
 // TANPOPO_PREFAULT=0 in the environment turns it off.
 #include <pthread.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <time.h>
 
@@ -108,7 +109,12 @@ void* keepAhead(void*) {
 // off.
 int32_t startAt;
 
+// The helper takes no signals: Ctrl-C must reach the evaluating thread, to
+// break a read it waits in.
 void startHelper() {
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
     pthread_t thread;
     pthread_attr_t attr;
     pthread_attr_init(&attr);
@@ -116,6 +122,7 @@ void startHelper() {
     pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
     pthread_create(&thread, &attr, keepAhead, nullptr);
     pthread_attr_destroy(&attr);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace
