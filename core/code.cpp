@@ -875,11 +875,11 @@ Cell* callLambdaCode(Cell* f, Code* code, const Node* call, int32_t first, Cell*
 // natively: the arguments are bound as into its frame, then the native body
 // runs, or the Lisp body when the native declines or the entry has been
 // redefined meanwhile.
-Cell* callNative(Binding* entry, NativeBody body, Code* code, const Node* call, Cell* argForms,
-                 Scope caller) {
+Cell* callNative(Binding* entry, NativeBody body, Code* code, const Node* call, int32_t first,
+                 Cell* argForms, Scope caller) {
     const Params& p = code->params;
     Binding local[MAX_NATIVE_PARAMETERS] = {};
-    int ok = call ? bindKids(local, p, call, 0, argForms, caller)
+    int ok = call ? bindKids(local, p, call, first, argForms, caller)
                   : bindDecoded(local, p, argForms, caller);
     if (!ok) {
         puts("エラー: 引数の数が違います");
@@ -899,6 +899,9 @@ Cell* callNative(Binding* entry, NativeBody body, Code* code, const Node* call, 
 // The loop of a macro's expansion, decoded into `code` for the frame it
 // runs in; false when the body cannot be decoded.
 bool decodeLoop(Code& code, Cell* body, Scope sc) {
+    code.kind = CodeKind::Prog;
+    code.root = body;
+    code.epoch = codeEpoch;
     Decoder d{code};
     // The frame this loop runs in is at hand.
     for (int32_t i = 0; i < sc.size; ++i) d.layout.push_back(sc.frame[i].symbol);
@@ -1114,9 +1117,6 @@ Cell* runKeptLoop(Cell* body, Scope sc) {
     }
     std::unique_ptr<Code> fresh(new Code);
     Code* code = fresh.get();
-    code->kind = CodeKind::Prog;
-    code->root = body;
-    code->epoch = codeEpoch;
     if (!decodeLoop(*code, body, sc)) return progLoop(body, sc, false);
     if (!code->walkable || count >= MOST_KEPT) return runKept(code, body, sc);
     call->owner->kept.push_back(fresh.release());
@@ -1196,7 +1196,7 @@ Code* lambdaCode(Cell* f) {
 Cell* callFunction(Binding* entry, Cell* argForms, Scope caller) {
     Code* code = functionCode(entry);
     if (NativeBody body = code->native) {
-        return callNative(entry, body, code, nullptr, argForms, caller);
+        return callNative(entry, body, code, nullptr, 0, argForms, caller);
     }
     int32_t n = code->params.n;
     Binding* frame = nullptr;
@@ -1213,9 +1213,13 @@ Cell* callFunction(Binding* entry, Cell* argForms, Scope caller) {
 }
 
 Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller) {
-    Code* code = functionCode(entry);
+    return callCodeWith(entry, functionCode(entry), call, 0, cdr(call->form), caller);
+}
+
+Cell* callCodeWith(Binding* entry, Code* code, const Node* call, int32_t first, Cell* argForms,
+                   Scope caller) {
     if (NativeBody body = code->native) {
-        return callNative(entry, body, code, call, cdr(call->form), caller);
+        return callNative(entry, body, code, call, first, argForms, caller);
     }
     int32_t n = code->params.n;
     Binding* frame = nullptr;
@@ -1223,7 +1227,7 @@ Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller) {
         frame = callFrame(n);
         if (!frame) return nullptr;
     }
-    if (!bindKids(frame, code->params, call, 0, cdr(call->form), caller)) {
+    if (!bindKids(frame, code->params, call, first, argForms, caller)) {
         puts("エラー: 引数の数が違います");
         dropFrame(frame);
         return nullptr;
@@ -1356,27 +1360,8 @@ Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc) {
     // the call's kids.
     CODE_STEP();
     if (recursionTooDeep()) return guardFailure();
-    if (collectionDue()) {
-        gc();
-        if (storageHeldByRecursion()) {
-            puts("エラー: 再帰が深すぎます");
-            return nullptr;
-        }
-    }
-    Code* code = functionCode(entry);
-    if (NativeBody body = code->native) return callNative(entry, body, code, nullptr, argForms, sc);
-    int32_t n = code->params.n;
-    Binding* frame = nullptr;
-    if (n > 0) {
-        frame = callFrame(n);
-        if (!frame) return nullptr;
-    }
-    if (!bindKids(frame, code->params, call, 1, argForms, sc)) {
-        puts("エラー: 引数の数が違います");
-        dropFrame(frame);
-        return nullptr;
-    }
-    return runFunctionBody(entry, code, frame, n);
+    if (!collectAtEntry()) return nullptr;
+    return callCodeWith(entry, functionCode(entry), call, 1, argForms, sc);
 }
 
 Cell* callWithValues(Binding* entry, const Binding* values, int32_t n) {
@@ -1429,9 +1414,6 @@ Cell* expandWithCode(Binding* entry, Cell* form, Scope sc) {
 Cell* runProgLoop(Cell* body, Scope sc) {
     if (expansionLoop(body)) return runKeptLoop(body, sc);
     Code code;
-    code.kind = CodeKind::Prog;
-    code.root = body;
-    code.epoch = codeEpoch;
     if (!decodeLoop(code, body, sc)) return progLoop(body, sc, false);
     return runProgBody(*code.prog, body, sc);
 }

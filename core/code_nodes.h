@@ -314,6 +314,10 @@ Code* lambdaCode(Cell* f);
 Cell* callWithValues(Binding* entry, const Binding* values, int32_t n);
 // A user function's call with the decoded argument forms of a call node.
 Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller);
+// The same once its code is found, with the call's kids from kid `first` on,
+// argForms the list of their forms.
+Cell* callCodeWith(Binding* entry, Code* code, const Node* call, int32_t first, Cell* argForms,
+                   Scope caller);
 // The node of a function's body that stands for `form`, or null.
 const Node* findNode(const Code& code, const Cell* form);
 // runCall once the collection test has passed.

@@ -61,8 +61,23 @@ bool stringTest(const Cell* v) { return isString(v); }
 bool characterTest(const Cell* v) { return v->kind == 'm'; }
 bool arrayTest(const Cell* v) { return v->kind == 'a'; }
 
-// The folds of + and *, and of - and / after their first argument, from kid
-// i on, rest being the list of the forms left.
+// A kid evaluated with `keep` protected, which a kid that runs simply needs
+// not.
+inline Cell* kidKeeping(const Node* k, Scope sc, Cell* keep) {
+    if (runsSimply(k)) return fastEval(k, sc);
+    Protect p(keep);
+    return k->run(k, sc);
+}
+
+// Argument i of a built-in, held by the cell `at` of the form's argument
+// list as the plain branch reads it, evaluated with `keep` protected: by its
+// kid while the tree is current, else from the form.
+inline Cell* argKeeping(const Node* nd, int32_t i, Cell* at, Scope sc, Cell* keep) {
+    if (!moved(nd)) return kidKeeping(nd->kid[i], sc, keep);
+    Protect p(keep);
+    return eval(car(at), sc);
+}
+
 // The folds of + and *, and of - and / after their first argument, from kid
 // i on, rest being the list of the forms left.  A kid that runs simply
 // needs no protection around it and cannot move the epoch.
@@ -93,14 +108,7 @@ Cell* foldKids(const Node* nd, int32_t i, Cell* acc, Cell* rest, Scope sc, Opera
 
 Cell* foldFromFirst(const Node* nd, Scope sc, Operation op) {
     Cell* args = argsOf(nd);
-    const Node* k = nd->kid[0];
-    Cell* first;
-    if (runsSimply(k)) {
-        first = fastEval(k, sc);
-    } else {
-        Protect p(args);
-        first = k->run(k, sc);
-    }
+    Cell* first = kidKeeping(nd->kid[0], sc, args);
     if (!first) return nullptr;
     if (!isNumber(first)) {
         puts("エラー: 数値ではありません");
@@ -115,32 +123,10 @@ Cell* foldFromFirst(const Node* nd, Scope sc, Operation op) {
 // with the first value protected.
 bool evalPair(const Node* nd, Scope sc, Cell* keep, Cell** a, Cell** b) {
     Cell* tail = argsOf(nd);
-    const Node* k = nd->kid[0];
-    if (runsSimply(k)) {
-        *a = fastEval(k, sc);
-    } else {
-        Protect p(keep);
-        *a = k->run(k, sc);
-    }
+    *a = kidKeeping(nd->kid[0], sc, keep);
     if (!*a) return false;
-    if (moved(nd)) {
-        Protect p(*a);
-        *b = eval(car(cdr(tail)), sc);
-    } else if (runsSimply(nd->kid[1])) {
-        *b = fastEval(nd->kid[1], sc);
-    } else {
-        Protect p(*a);
-        *b = nd->kid[1]->run(nd->kid[1], sc);
-    }
+    *b = argKeeping(nd, 1, cdr(tail), sc, *a);
     return *b != nullptr;
-}
-
-// A kid evaluated with `keep` protected, which a kid that runs simply needs
-// not.
-inline Cell* kidKeeping(const Node* k, Scope sc, Cell* keep) {
-    if (runsSimply(k)) return fastEval(k, sc);
-    Protect p(keep);
-    return k->run(k, sc);
 }
 
 // The arguments of the built-ins of one or two arguments below (CHAR, COERCE,
@@ -153,14 +139,10 @@ struct GeneralArgs {
     static Cell* only(const Node* nd, Scope sc) { return evalKid(nd->kid[0], sc); }
     static Cell* first(const Node* nd, Scope sc, Cell* keep) { return kidKeeping(nd->kid[0], sc, keep); }
     static Cell* second(const Node* nd, Cell* tail, Scope sc, Cell* a, bool* present) {
-        if (moved(nd)) {
-            *present = isCons(cdr(tail));
-            if (!*present) return nullptr;
-            Protect p(a);
-            return eval(car(cdr(tail)), sc);
-        }
-        *present = nd->count >= 2;
-        return *present ? kidKeeping(nd->kid[1], sc, a) : nullptr;
+        // Unless the epoch has moved, the form has a second argument exactly
+        // when the node has a second kid.
+        *present = isCons(cdr(tail));
+        return *present ? argKeeping(nd, 1, cdr(tail), sc, a) : nullptr;
     }
 };
 
@@ -1065,13 +1047,7 @@ Cell* runRead(const Node* nd, Scope sc) {
     Cell* eofValue = NILCell;
     Cell* rest = cdr(args);
     if (isCons(rest)) {
-        Cell* flag;
-        if (moved(nd)) {
-            Protect p(rest);
-            flag = eval(car(rest), sc);
-        } else {
-            flag = kidKeeping(nd->kid[1], sc, rest);
-        }
+        Cell* flag = argKeeping(nd, 1, rest, sc, rest);
         if (!flag) return nullptr;
         eofError = flag != NILCell;
         if (isCons(cdr(rest))) {

@@ -673,6 +673,15 @@ void restoreStackLimit();            // the limit of the stack evaluation runs o
 // After a collection: a counter is still nearly at its end while the cell
 // stack is deep, so a runaway recursion holds the storage (stack.cpp).
 bool storageHeldByRecursion();
+// The collection at the entry of an evaluation, when one is due; false after
+// the message when it leaves storage held by a deep recursion.
+inline bool collectAtEntry() {
+    if (!collectionDue()) return true;
+    gc();
+    if (!storageHeldByRecursion()) return true;
+    puts("エラー: 再帰が深すぎます");
+    return false;
+}
 // The whole 2 MB pages of [from, end) in huge pages where the kernel offers
 // them: one fault for every 2 MB of a region that will be used to its end.
 void preferHugePages(const void* from, const void* end);

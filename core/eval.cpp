@@ -427,13 +427,7 @@ Cell* eval(Cell* form, Scope sc) {
 }
 
 Cell* evalu(Cell* form, Scope sc, bool& keepValues) {
-    if (collectionDue()) {
-        gc();
-        if (storageHeldByRecursion()) {
-            puts("エラー: 再帰が深すぎます");
-            return nullptr;
-        }
-    }
+    if (!collectAtEntry()) return nullptr;
     keepValues = false;
     if (!isCons(form)) {
         if (!isSymbol(form)) {
