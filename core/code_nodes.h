@@ -53,6 +53,7 @@ struct ProgBody {
     int32_t labelCount;
     Cell** labels;
     int32_t* labelAt;
+    int32_t loopTo;     // where the last statement, a GO to a label of its own, goes; else -1
 };
 
 // A parameter list, as initTemploc or the macro binder leaves the records.

@@ -583,25 +583,38 @@ ProgStatus runStatements(const ProgBody& pb, int32_t start, Scope sc) {
     return EndReached;
 }
 
-// The statements of a pass that runs simply: nothing can be collected and
-// no code can change, so neither the protections nor the depth that keeps
-// a pending RETURN's value alive can be seen.
-ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
-    for (int32_t i = start; i < pb.count; ++i) {
-        CODE_STEP();
-        const Node* statement = pb.kid[i];
-        if (!statement) continue;
-        ReturnFlag = 'u';
-        Cell* value = statement->op == Op::Leaf ? leafValue(statement, sc) : statement->fast(statement, sc);
-        if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
-    }
-    ReturnValue = NILCell;
-    return EndReached;
-}
-
 inline bool passRunsSimply(const ProgBody& pb) {
     return pb.simple != Simple::Never && allocBudget > pb.most &&
            (pb.simple == Simple::Always || nativesIntact);
+}
+
+// The statements of a pass that runs simply: nothing can be collected and
+// no code can change, so neither the protections nor the depth that keeps
+// a pending RETURN's value alive can be seen.  A loop's closing GO (loopTo)
+// is taken in place while the next pass runs simply too and the guard is
+// not near: all that runProgBody would do for it then is find the label,
+// which decoding found.  Otherwise the GO runs and runProgBody takes it.
+ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
+    int32_t end = pb.loopTo >= 0 ? pb.count - 1 : pb.count;
+    for (int32_t i = start;; i = pb.loopTo) {
+        for (; i < end; ++i) {
+            CODE_STEP();
+            const Node* statement = pb.kid[i];
+            if (!statement) continue;
+            ReturnFlag = 'u';
+            Cell* value = statement->op == Op::Leaf ? leafValue(statement, sc) : statement->fast(statement, sc);
+            if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
+        }
+        if (end == pb.count) break;
+        CODE_STEP();
+        ReturnFlag = 'u';
+        if (nearGuard() || !passRunsSimply(pb)) {
+            GoSymbol = pb.kid[end]->aux;
+            return GoPending;
+        }
+    }
+    ReturnValue = NILCell;
+    return EndReached;
 }
 
 }  // namespace

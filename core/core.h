@@ -652,12 +652,14 @@ inline bool stackExhausted() {
            guardTrips();
 }
 constexpr int32_t ROOT_STACK_MARGIN = 1'000'000;   // room left when the guard trips
-inline bool recursionTooDeep() {
-    return (static_cast<const char*>(__builtin_frame_address(0)) < currentStackLimit() ||
-            curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
-            curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
-           guardTrips();
+// The guard's test without its tripping: false means recursionTooDeep() is
+// false here and in every shallower frame.
+inline bool nearGuard() {
+    return static_cast<const char*>(__builtin_frame_address(0)) < currentStackLimit() ||
+           curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
+           curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN;
 }
+inline bool recursionTooDeep() { return nearGuard() && guardTrips(); }
 // The same as if the native stack were `margin` bytes deeper.
 inline bool recursionTooDeepBy(size_t margin) {
     return (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) - margin <
