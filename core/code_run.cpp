@@ -1079,6 +1079,56 @@ Cell* runEval(const Node* nd, Scope sc) {
     return single(evalComputed(v, sc));
 }
 
+// SETQ and IF over the commonest kids of loops, with the kid's simple run
+// called directly (and so inlined) instead of through its node: the same
+// evaluation, one call fewer.  Chosen once the kid is decoded; a kid's run
+// never changes after that.
+template <Run kid>
+Cell* fastSetqOf(const Node* k, Scope sc) {
+    CODE_STEP();
+    Cell* value = kid(k->kid[0], sc);
+    if (!value) return nullptr;
+    setVariable(k, value, sc);
+    return single(value);
+}
+
+template <Run kid>
+Cell* fastIfOf(const Node* k, Scope sc) {
+    CODE_STEP();
+    Cell* test = kid(k->kid[0], sc);
+    if (!test) return nullptr;
+    if (test != NILCell) {
+        if (k->count < 2) return grammarError();
+        return fastKid(k->kid[1], sc);
+    }
+    return k->count >= 3 ? fastKid(k->kid[2], sc) : NILCell;
+}
+
+template <template <Run> class Of, Run... kids>
+Run withKid(const Node* kid, Run general) {
+    Run chosen = general;
+    if (kid->op != Op::Leaf) ((kid->fast == kids ? (chosen = Of<kids>::run, 0) : 0), ...);
+    return chosen;
+}
+template <Run kid>
+struct SetqOf {
+    static constexpr Run run = fastSetqOf<kid>;
+};
+template <Run kid>
+struct IfOf {
+    static constexpr Run run = fastIfOf<kid>;
+};
+
+Run setqRun(const Node* n) {
+    return withKid<SetqOf, fastStep<1>, fastStep<-1>, fastCons, fastFoldFrom<quickWa, 0>,
+                   fastCarCdr<true>, fastCarCdr<false>>(n->kid[0], fastSetq);
+}
+
+Run ifRun(const Node* n) {
+    return withKid<IfOf, fastCompare<quickNumbersEqual>, fastCompare<eqTruth>,
+                   fastPredicate<nullTest>, fastPredicate<atomTest>, fastNative2>(n->kid[0], fastIf);
+}
+
 Run fastRunOf(Op op, const Node* n) {
     switch (op) {
         case Op::Leaf: return fastLeaf;
@@ -1101,14 +1151,14 @@ Run fastRunOf(Op op, const Node* n) {
         case Op::Times: return fastFoldFrom<Seki, 1>;
         case Op::Minus: return fastFromFirstOf<quickSa>;
         case Op::Divide: return fastFromFirstOf<Sho>;
-        case Op::If: return fastIf;
+        case Op::If: return ifRun(n);
         case Op::Cond: return fastCond;
         case Op::Progn: return fastProgn;
         case Op::Prog1: return fastProg1;
         case Op::And: return fastAnd;
         case Op::Or: return fastOr;
         case Op::List: return fastList;
-        case Op::Setq: return fastSetq;
+        case Op::Setq: return setqRun(n);
         case Op::Go: return fastGo;
         case Op::Return: return fastReturn;
         case Op::Function: return fastFunction;
