@@ -224,15 +224,24 @@ inline void writeByte(int c, FILE* f) { putc_unlocked(c, f); }
 // stream never passes it, so its flushing rules stay stdio's).
 inline void writeBytes(const char* s, size_t n, FILE* f) {
 #ifdef __GLIBC__
-    if (static_cast<size_t>(f->_IO_write_end - f->_IO_write_ptr) >= n) {
+    char* to = f->_IO_write_ptr;
+    if (static_cast<size_t>(f->_IO_write_end - to) >= n) {
         // The short runs of printing (a number, a line end) by hand: a call
-        // of memcpy costs more than they do.
-        if (n <= 16) {
-            for (size_t i = 0; i < n; ++i) f->_IO_write_ptr[i] = s[i];
+        // of memcpy costs more than they do.  Two copies of a fixed size
+        // that overlap in the middle cover every length from that size to
+        // twice it.
+        if (n >= 8 && n <= 16) {
+            memcpy(to, s, 8);
+            memcpy(to + n - 8, s + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            memcpy(to, s, 4);
+            memcpy(to + n - 4, s + n - 4, 4);
+        } else if (n < 4) {
+            for (size_t i = 0; i < n; ++i) to[i] = s[i];
         } else {
-            memcpy(f->_IO_write_ptr, s, n);
+            memcpy(to, s, n);
         }
-        f->_IO_write_ptr += n;
+        f->_IO_write_ptr = to + n;
         return;
     }
 #endif
@@ -603,6 +612,9 @@ void princS(Cell* c, FILE* out);
 void princS0(Cell* c, bool last, FILE* out);
 void princS2(Cell* c, bool last, FILE* out);
 void princS3(Cell* c, FILE* out);
+// PRINT of an integer: the line end ("\n" to stdout, "\r\n" to a file),
+// the digits and the space after them, in one run.
+void printIntegerLine(int32_t v, FILE* out);
 void myftoa(char* buffer, long double value);   // buffer of at least 64 bytes
 bool isString(const Cell* c);
 

@@ -45,6 +45,11 @@ Cell* tprint(Cell* args, Scope sc, PrintMode mode) {
 }
 
 Cell* printValue(Cell* x, FILE* out, PrintMode mode) {
+    if (mode == PrintMode::Print && x->kind == 'i' && !interruptPending()) {
+        printIntegerLine(intValue(x), out);   // the same bytes as below
+        if (reportInterrupt()) return nullptr;
+        return x;
+    }
     bool terminal = out == stdout;
     if (mode == PrintMode::Print) {
         if (terminal) {

@@ -303,6 +303,16 @@ void writeTailOnly(Family family, FILE* out, Cell* c) {
 
 }  // namespace
 
+void printIntegerLine(int32_t v, FILE* out) {
+    char text[16];
+    char* stop = text + sizeof text;
+    stop[-1] = ' ';
+    char* start = formatInt(stop - 1, v);
+    *--start = '\n';
+    if (out != stdout) *--start = '\r';
+    writeBytes(start, static_cast<size_t>(stop - start), out);
+}
+
 void printS(Cell* c) { writeWhole(Family::Terminal, stdout, c); }
 void printS0(Cell* c, bool last) { writeElement(Family::Terminal, stdout, c, last); }
 void printS2(Cell* c, bool last) { writePair(Family::Terminal, stdout, c, last); }
