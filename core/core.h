@@ -360,12 +360,37 @@ inline Cell* newByteCell(unsigned char b) {
     return c;
 }
 
-// A new integer / float cell (getCell then a slot).
+// A new integer / float cell (getCell then a slot).  An integer's cell and
+// slot are claimed together when both cursors stand on free entries, else
+// one after the other as getCell and getInt take them.
+Cell* newIntCellSearching(int32_t value);
 inline Cell* newIntCell(int32_t value) {
-    Cell* c = takeCell();
-    c->kind = 'i';
-    c->car.ival = takeInt(value);
-    return c;
+    uint8_t* cellMarks = cellMark;
+    uint8_t* intMarks = iMark;
+    int32_t c = curCl;
+    int32_t n = curI;
+    if (cellMarks[c] != MARK_FREE || c + 1 >= CELL_AREA_SIZE - 1 || intMarks[n] != MARK_FREE ||
+        n + 1 >= INT_AREA_SIZE - 1) {
+        return newIntCellSearching(value);
+    }
+    Cell* cell = &cl[c];
+    int32_t* slot = &iArea[n];
+    Cell* nil = NILCell;
+    curCl = c + 1;
+    curI = n + 1;
+    --FreeCellSize;
+    --FreeIntSize;
+    allocBudget -= 2;
+    *slot = value;
+    cell->kind = 'i';
+    cell->attr = 'u';
+    cell->flags = 0;
+    cell->builtin = 0;
+    cell->car.ival = slot;
+    cell->cdr.cell = nil;
+    cellMarks[c] = MARK_USED;
+    intMarks[n] = MARK_USED;
+    return cell;
 }
 
 inline Cell* newFloatCell(long double value) {

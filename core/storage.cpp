@@ -319,6 +319,13 @@ int32_t* getIntSearching(int32_t value) {
     return claimInt(i, value);
 }
 
+Cell* newIntCellSearching(int32_t value) {
+    Cell* c = takeCell();
+    c->kind = 'i';
+    c->car.ival = takeInt(value);
+    return c;
+}
+
 long double* getNumberSearching(long double value) {
     int32_t i = nextFit(nMark, NUMBER_AREA_SIZE, &curN, nullptr);
     if (i < 0) fatal("エラー: 数値領域が一杯です。終了します。");
