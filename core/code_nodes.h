@@ -63,6 +63,11 @@ struct Params {
     Cell** names;       // each record's symbol (null for the record after a rest)
 };
 
+// Where a variable is, as decoding found it for a lookup from record 0: the
+// index of the record that binds it, or one of these.
+constexpr int32_t SLOT_UNKNOWN = -2;   // the frame is not known that far
+constexpr int32_t SLOT_GLOBAL = -1;    // no record of the frame binds it
+
 struct Node {
     Run run;
     Cell* form;         // the form this node stands for
@@ -70,6 +75,10 @@ struct Node {
     Leaf leaf;
     Op op;
     Simple simple;
+    // A variable (a leaf, or the one SETQ sets): the record of the frame
+    // that binds it, found when the tree was decoded (below); any other
+    // node has none.  Beside the kind, which it is read with.
+    int32_t slot = SLOT_UNKNOWN;
     Run fast;           // simple: its run function in the simple way
     int32_t most;       // simple: the cells and slots its evaluation takes at most
     uint32_t epoch;     // the code epoch the tree was decoded in
@@ -91,9 +100,6 @@ struct Node {
     Cell* (*native)(const Binding*);   // a call of a native function: its body
     Cell* (*native1)(Cell*);           // ... or its body of one or two values
     Cell* (*native2)(Cell*, Cell*);
-    // A variable (a leaf, or the one SETQ sets): the record of the frame
-    // that binds it, found when the tree was decoded (below).
-    int32_t slot;
     Cell* head;         // a decoded form's head symbol
     // A macro call: the tree it belongs to, and the trees of PROG loops
     // that its expansions ran, kept for the next expansion (code.cpp).
@@ -101,10 +107,6 @@ struct Node {
     mutable Code* expansions;
 };
 
-// Where a variable is, as decoding found it for a lookup from record 0: the
-// index of the record that binds it, or one of these.
-constexpr int32_t SLOT_UNKNOWN = -2;   // the frame is not known that far
-constexpr int32_t SLOT_GLOBAL = -1;    // no record of the frame binds it
 
 extern uint32_t codeGeneration;   // advanced whenever a tree is freed
 
@@ -215,8 +217,8 @@ inline void setVariable(const Node* k, Cell* value, Scope sc) {
 // A leaf evaluated when its collection test is known to pass.  A lookup
 // from record 0 (a scope mark of 1 or less) finds what decoding found.
 inline Cell* leafValue(const Node* k, Scope sc) {
-    if (k->leaf == Leaf::Var && sc.mark <= 1) {
-        if (k->slot >= 0) return sc.frame[k->slot].value;
+    if (sc.mark <= 1) {
+        if (k->slot >= 0) return sc.frame[k->slot].value;   // a variable's record
         if (k->slot == SLOT_GLOBAL) {
             int32_t g = symbolGlobalIndex(k->aux);
             if (g >= 0) return sv[g].value;
