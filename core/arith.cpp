@@ -16,15 +16,6 @@ const char* const NOT_A_NUMBER = "エラー: それは数値ではありませ�
 const char* const DIVISION_BY_ZERO = "エラー: 0で除算しました。";
 const char* const OVERFLOW = "エラー: 整数値がオーバーフローしました";
 
-inline int32_t add32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-inline int32_t sub32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-inline int32_t mul32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
 
 inline bool isFloat(const Cell* c) { return c->kind == 'n'; }
 inline bool isZeroInt(const Cell* c) { return c->kind == 'i' && intValue(c) == 0; }

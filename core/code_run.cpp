@@ -833,6 +833,30 @@ Cell* fastFoldFrom(const Node* k, Scope sc) {
     return single(fastFold<op>(k, 0, newIntCell(start), sc));
 }
 
+// The value of a leaf whose reading takes nothing and prints nothing (a
+// constant, or a variable with its record), else null.
+inline Cell* pureLeafValue(const Node* k, Scope sc) {
+    if (k->op != Op::Leaf) return nullptr;
+    if (k->slot >= 0) return sc.mark <= 1 ? sc.frame[k->slot].value : nullptr;
+    return k->leaf == Leaf::Const ? k->aux : nullptr;
+}
+
+// + and * of two such leaves holding integers: the fold's start, its first
+// partial result and the result are taken in a row, as the fold above takes
+// them; anything else folds as above.
+template <Operation op, int32_t start, int32_t (*combine)(int32_t, int32_t)>
+Cell* fastFoldLeaves(const Node* k, Scope sc) {
+    Cell* a = pureLeafValue(k->kid[0], sc);
+    Cell* b = pureLeafValue(k->kid[1], sc);
+    if (!a || !b || a->kind != 'i' || b->kind != 'i') return fastFoldFrom<op, start>(k, sc);
+    CODE_STEP();
+    CODE_STEP();
+    int32_t first = combine(start, intValue(a));
+    newIntCell(start);
+    newIntCell(first);
+    return newIntCell(combine(first, intValue(b)));
+}
+
 template <Operation op>
 Cell* fastFromFirstOf(const Node* k, Scope sc) {
     return single(fastFromFirst<op>(k, sc));
@@ -1129,6 +1153,10 @@ Run ifRun(const Node* n) {
                    fastPredicate<nullTest>, fastPredicate<atomTest>, fastNative2>(n->kid[0], fastIf);
 }
 
+bool twoLeaves(const Node* n) {
+    return n->count == 2 && n->kid[0]->op == Op::Leaf && n->kid[1]->op == Op::Leaf;
+}
+
 Run fastRunOf(Op op, const Node* n) {
     switch (op) {
         case Op::Leaf: return fastLeaf;
@@ -1147,8 +1175,12 @@ Run fastRunOf(Op op, const Node* n) {
         case Op::Eq: return fastCompare<eqTruth>;
         case Op::Eql: return fastCompare<eqlTruth>;
         case Op::NumberEqual: return fastCompare<quickNumbersEqual>;
-        case Op::Plus: return fastFoldFrom<quickWa, 0>;
-        case Op::Times: return fastFoldFrom<Seki, 1>;
+        case Op::Plus:
+            if (twoLeaves(n)) return fastFoldLeaves<quickWa, 0, add32>;
+            return fastFoldFrom<quickWa, 0>;
+        case Op::Times:
+            if (twoLeaves(n)) return fastFoldLeaves<Seki, 1, mul32>;
+            return fastFoldFrom<Seki, 1>;
         case Op::Minus: return fastFromFirstOf<quickSa>;
         case Op::Divide: return fastFromFirstOf<Sho>;
         case Op::If: return ifRun(n);

@@ -894,6 +894,9 @@ Cell* numbersEqual(Cell* a, Cell* b);      // = of two values
 
 // The same operations with the case of two integers inline.
 inline int32_t wrap32(uint32_t v) { return static_cast<int32_t>(v); }
+inline int32_t add32(int32_t a, int32_t b) { return wrap32(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+inline int32_t sub32(int32_t a, int32_t b) { return wrap32(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+inline int32_t mul32(int32_t a, int32_t b) { return wrap32(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
 inline Cell* quickWa(Cell* a, Cell* b) {
     if (a->kind == 'i' && b->kind == 'i') {
         return newIntCell(wrap32(static_cast<uint32_t>(intValue(a)) + static_cast<uint32_t>(intValue(b))));
