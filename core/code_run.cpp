@@ -862,16 +862,6 @@ Cell* fastFromFirstOf(const Node* k, Scope sc) {
     return single(fastFromFirst<op>(k, sc));
 }
 
-Cell* fastIf(const Node* k, Scope sc) {
-    Cell* test = fastKid(k->kid[0], sc);
-    if (!test) return nullptr;
-    if (test != NILCell) {
-        if (k->count < 2) return grammarError();
-        return fastKid(k->kid[1], sc);
-    }
-    return k->count >= 3 ? fastKid(k->kid[2], sc) : NILCell;
-}
-
 Cell* fastCond(const Node* k, Scope sc) {
     for (int32_t i = 0; i < k->count; ++i) {
         Cell* test = fastKid(k->kid[i], sc);
@@ -925,13 +915,6 @@ Cell* fastList(const Node* k, Scope sc) {
         current->cdr.cell = next;
         current = next;
     }
-}
-
-Cell* fastSetq(const Node* k, Scope sc) {
-    Cell* value = fastKid(k->kid[0], sc);
-    if (!value) return nullptr;
-    setVariable(k, value, sc);
-    return single(value);
 }
 
 Cell* fastGo(const Node* k, Scope) {
@@ -1103,23 +1086,28 @@ Cell* runEval(const Node* nd, Scope sc) {
     return single(evalComputed(v, sc));
 }
 
-// SETQ and IF over the commonest kids of loops, with the kid's simple run
-// called directly (and so inlined) instead of through its node: the same
-// evaluation, one call fewer.  Chosen once the kid is decoded; a kid's run
-// never changes after that.
+// SETQ and IF evaluate their first kid by `first`: fastKid in general, and
+// for the commonest kids of loops the kid's own simple run called directly
+// (and so inlined) instead of through its node, the same evaluation with
+// one call fewer.  Chosen once the kid is decoded; a kid's run never changes
+// after that.
 template <Run kid>
-Cell* fastSetqOf(const Node* k, Scope sc) {
+Cell* knownKid(const Node* k, Scope sc) {
     CODE_STEP();
-    Cell* value = kid(k->kid[0], sc);
+    return kid(k, sc);
+}
+
+template <Run first>
+Cell* fastSetqOf(const Node* k, Scope sc) {
+    Cell* value = first(k->kid[0], sc);
     if (!value) return nullptr;
     setVariable(k, value, sc);
     return single(value);
 }
 
-template <Run kid>
+template <Run first>
 Cell* fastIfOf(const Node* k, Scope sc) {
-    CODE_STEP();
-    Cell* test = kid(k->kid[0], sc);
+    Cell* test = first(k->kid[0], sc);
     if (!test) return nullptr;
     if (test != NILCell) {
         if (k->count < 2) return grammarError();
@@ -1129,28 +1117,28 @@ Cell* fastIfOf(const Node* k, Scope sc) {
 }
 
 template <template <Run> class Of, Run... kids>
-Run withKid(const Node* kid, Run general) {
-    Run chosen = general;
-    if (kid->op != Op::Leaf) ((kid->fast == kids ? (chosen = Of<kids>::run, 0) : 0), ...);
+Run withKid(const Node* kid) {
+    Run chosen = Of<fastKid>::run;
+    if (kid->op != Op::Leaf) ((kid->fast == kids ? (chosen = Of<knownKid<kids>>::run, 0) : 0), ...);
     return chosen;
 }
-template <Run kid>
+template <Run first>
 struct SetqOf {
-    static constexpr Run run = fastSetqOf<kid>;
+    static constexpr Run run = fastSetqOf<first>;
 };
-template <Run kid>
+template <Run first>
 struct IfOf {
-    static constexpr Run run = fastIfOf<kid>;
+    static constexpr Run run = fastIfOf<first>;
 };
 
 Run setqRun(const Node* n) {
     return withKid<SetqOf, fastStep<1>, fastStep<-1>, fastCons, fastFoldFrom<quickWa, 0>,
-                   fastCarCdr<true>, fastCarCdr<false>>(n->kid[0], fastSetq);
+                   fastCarCdr<true>, fastCarCdr<false>>(n->kid[0]);
 }
 
 Run ifRun(const Node* n) {
     return withKid<IfOf, fastCompare<quickNumbersEqual>, fastCompare<eqTruth>,
-                   fastPredicate<nullTest>, fastPredicate<atomTest>, fastNative2>(n->kid[0], fastIf);
+                   fastPredicate<nullTest>, fastPredicate<atomTest>, fastNative2>(n->kid[0]);
 }
 
 bool twoLeaves(const Node* n) {

@@ -265,17 +265,21 @@ inline bool hasSecondByte(const Cell* c) { return c->cdr.byte != 0; }
 
 // Takes entry i of an area: marks and counts it, and gives a cell its
 // fresh state.  The allocators below and their searching paths share these.
+inline void freshCell(Cell* c, char kind, Cell* nil) {
+    c->kind = kind;
+    c->attr = 'u';
+    c->flags = 0;
+    c->builtin = 0;
+    c->car.cell = nil;
+    c->cdr.cell = nil;
+}
+
 inline Cell* claimCell(int32_t i) {
     cellMark[i] = MARK_USED;
     --FreeCellSize;
     --allocBudget;
     Cell* c = &cl[i];
-    c->kind = 'l';
-    c->attr = 'u';
-    c->flags = 0;
-    c->builtin = 0;
-    c->car.cell = NILCell;
-    c->cdr.cell = NILCell;
+    freshCell(c, 'l', NILCell);
     return c;
 }
 
@@ -382,12 +386,8 @@ inline Cell* newIntCell(int32_t value) {
     --FreeIntSize;
     allocBudget -= 2;
     *slot = value;
-    cell->kind = 'i';
-    cell->attr = 'u';
-    cell->flags = 0;
-    cell->builtin = 0;
+    freshCell(cell, 'i', nil);
     cell->car.ival = slot;
-    cell->cdr.cell = nil;
     cellMarks[c] = MARK_USED;
     intMarks[n] = MARK_USED;
     return cell;
