@@ -690,14 +690,15 @@ Code* decodeLambda(Cell* f) {
 // Binds the first n records of a frame as initTemploc does, with the
 // decoded parameter list.
 int bindDecoded(Binding* frame, const Params& p, Cell* argForms, Scope caller) {
-    if (!frame || p.n == 0) return 1;
+    int32_t n = p.n;
+    if (!frame || n == 0) return 1;
     if (p.rest == -2) return 0;
-    for (int32_t i = 0; i < p.n; ++i) {
+    for (int32_t i = 0; i < n; ++i) {
         frame[i].flag = 0;
         frame[i].symbol = p.names[i];
         frame[i].value = p.names[i] ? NILCell : nullptr;
     }
-    int32_t count = p.rest >= 0 ? p.n - 1 : p.n;
+    int32_t count = p.rest >= 0 ? n - 1 : n;
     Protect protect(argForms);
     return bindArguments(frame, 0, count, p.rest, argForms, caller, protect);
 }
@@ -878,6 +879,12 @@ Cell* callLambdaCode(Cell* f, Code* code, const Node* call, int32_t first, Cell*
         dropFrame(frame);
     }
     return result;
+}
+
+// A function's native body, for parameters that fit the records natives
+// are bound into (as all of them do).
+inline NativeBody nativeOf(const Code* code) {
+    return code->params.n <= MAX_NATIVE_PARAMETERS ? code->native : nullptr;
 }
 
 // The call of a function the prelude defined and the code cache does
@@ -1204,7 +1211,7 @@ Code* lambdaCode(Cell* f) {
 
 Cell* callFunction(Binding* entry, Cell* argForms, Scope caller) {
     Code* code = functionCode(entry);
-    if (NativeBody body = code->native) {
+    if (NativeBody body = nativeOf(code)) {
         return callNative(entry, body, code, nullptr, 0, argForms, caller);
     }
     int32_t n = code->params.n;
@@ -1227,7 +1234,7 @@ Cell* callFunctionWith(Binding* entry, const Node* call, Scope caller) {
 
 Cell* callCodeWith(Binding* entry, Code* code, const Node* call, int32_t first, Cell* argForms,
                    Scope caller) {
-    if (NativeBody body = code->native) {
+    if (NativeBody body = nativeOf(code)) {
         return callNative(entry, body, code, call, first, argForms, caller);
     }
     int32_t n = code->params.n;

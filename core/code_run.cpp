@@ -766,7 +766,7 @@ Cell* fastFromFirst(const Node* nd, Scope sc) {
 Cell* fastNativeCall(const Node* nd, Scope sc) {
     Binding* entry = nd->entry;
     NativeBody body = nd->native;
-    Binding local[MAX_NATIVE_PARAMETERS];
+    Binding local[MAX_NATIVE_PARAMETERS] = {};
     for (int32_t i = 0; i < nd->count; ++i) {
         Cell* value = fastKid(nd->kid[i], sc);
         if (!value) {

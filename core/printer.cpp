@@ -304,8 +304,10 @@ void writeTailOnly(Family family, FILE* out, Cell* c) {
 }  // namespace
 
 void printIntegerLine(int32_t v, FILE* out) {
-    char text[16];
-    char* stop = text + sizeof text;
+    // At most 14 bytes, ending at stop; the slack after it keeps the
+    // compiler's bounds checking of writeBytes's fixed-size copies quiet.
+    char text[24];
+    char* stop = text + 16;
     stop[-1] = ' ';
     char* start = formatInt(stop - 1, v);
     *--start = '\n';
