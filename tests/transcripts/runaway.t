@@ -15,8 +15,8 @@ enough at every level to reach the storage limit first in every build.
 (defun r () (r))
 (r)
 (list g (d 10))
-(defun f (n) (f (1+ n)))
-(f 0)
+(defun f (a b) (f (1+ a) (1+ b)))
+(f 0 0)
 (list g (d 10))
 --- out
 [1]5
@@ -25,8 +25,9 @@ enough at every level to reach the storage limit first in every build.
 [4]エラー: 再帰が深すぎます
 [5](5 10)
 [6]F
-[7]gc: 使用中のセル数は 1600703 使用中の浮動小数点数の数は 1 使用中の整数の数は 1598980  
+[7]gc: 使用中のセル数は 1600708 使用中の浮動小数点数の数は 1 使用中の整数の数は 1598980  
 エラー: 再帰が深すぎます
+エラー: 引数の数が違います
 [8](5 10)
 [9]
 === a runaway macro expansion, in the expansion and in the expander
