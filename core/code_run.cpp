@@ -1131,18 +1131,71 @@ struct IfOf {
     static constexpr Run run = fastIfOf<first>;
 };
 
-Run setqRun(const Node* n) {
-    return withKid<SetqOf, fastStep<1>, fastStep<-1>, fastCons, fastFoldFrom<quickWa, 0>,
-                   fastCarCdr<true>, fastCarCdr<false>>(n->kid[0]);
+// The loop statements (setq v (1+ x)), (setq v (cons x y)) and the test
+// (if (= x y) ...) over leaves whose reading takes nothing and prints
+// nothing (pureLeafValue): the leaves are read first, then the one cell
+// taken, with no call in between; any other case runs as above.
+template <int32_t delta>
+Cell* fastSetqStepOfLeaf(const Node* k, Scope sc) {
+    Cell* x = pureLeafValue(k->kid[0]->kid[0], sc);
+    if (!x || x->kind != 'i') return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
+    CODE_STEP();
+    CODE_STEP();
+    Cell* value = newIntCell(add32(intValue(x), delta));
+    setVariable(k, value, sc);
+    return value;
 }
 
-Run ifRun(const Node* n) {
-    return withKid<IfOf, fastCompare<quickNumbersEqual>, fastCompare<eqTruth>,
-                   fastPredicate<nullTest>, fastPredicate<atomTest>, fastNative2>(n->kid[0]);
+Cell* fastSetqConsOfLeaves(const Node* k, Scope sc) {
+    const Node* c = k->kid[0];
+    Cell* a = pureLeafValue(c->kid[0], sc);
+    Cell* b = pureLeafValue(c->kid[1], sc);
+    if (!a || !b) return fastSetqOf<knownKid<fastCons>>(k, sc);
+    CODE_STEP();
+    CODE_STEP();
+    CODE_STEP();
+    Cell* value = takeCell();
+    value->car.cell = a;
+    value->cdr.cell = b;
+    setVariable(k, value, sc);
+    return value;
+}
+
+Cell* fastIfEqualOfLeaves(const Node* k, Scope sc) {
+    const Node* t = k->kid[0];
+    Cell* a = pureLeafValue(t->kid[0], sc);
+    Cell* b = pureLeafValue(t->kid[1], sc);
+    if (!a || !b || a->kind != 'i' || b->kind != 'i') {
+        return fastIfOf<knownKid<fastCompare<quickNumbersEqual>>>(k, sc);
+    }
+    CODE_STEP();
+    CODE_STEP();
+    CODE_STEP();
+    if (intValue(a) == intValue(b)) {
+        if (k->count < 2) return grammarError();
+        return fastKid(k->kid[1], sc);
+    }
+    return k->count >= 3 ? fastKid(k->kid[2], sc) : NILCell;
 }
 
 bool twoLeaves(const Node* n) {
     return n->count == 2 && n->kid[0]->op == Op::Leaf && n->kid[1]->op == Op::Leaf;
+}
+
+Run setqRun(const Node* n) {
+    const Node* kid = n->kid[0];
+    if (kid->op == Op::OnePlus && kid->count == 1 && kid->kid[0]->op == Op::Leaf) return fastSetqStepOfLeaf<1>;
+    if (kid->op == Op::OneMinus && kid->count == 1 && kid->kid[0]->op == Op::Leaf) return fastSetqStepOfLeaf<-1>;
+    if (kid->op == Op::Cons && twoLeaves(kid)) return fastSetqConsOfLeaves;
+    return withKid<SetqOf, fastStep<1>, fastStep<-1>, fastCons, fastFoldFrom<quickWa, 0>,
+                   fastCarCdr<true>, fastCarCdr<false>>(kid);
+}
+
+Run ifRun(const Node* n) {
+    const Node* kid = n->kid[0];
+    if (kid->op == Op::NumberEqual && twoLeaves(kid)) return fastIfEqualOfLeaves;
+    return withKid<IfOf, fastCompare<quickNumbersEqual>, fastCompare<eqTruth>,
+                   fastPredicate<nullTest>, fastPredicate<atomTest>, fastNative2>(kid);
 }
 
 Run fastRunOf(Op op, const Node* n) {

@@ -368,7 +368,7 @@ inline Cell* newByteCell(unsigned char b) {
 // slot are claimed together when both cursors stand on free entries, else
 // one after the other as getCell and getInt take them.
 Cell* newIntCellSearching(int32_t value);
-inline Cell* newIntCell(int32_t value) {
+[[gnu::always_inline]] inline Cell* newIntCell(int32_t value) {
     uint8_t* cellMarks = cellMark;
     uint8_t* intMarks = iMark;
     int32_t c = curCl;
