@@ -445,10 +445,17 @@ Cell* runList(const Node* nd, Scope sc) {
     Cell* current = first;
     Cell* a = argsOf(nd);
     for (int32_t i = 0;; ++i) {
+        // An element that runs simply cannot be collected during, so the
+        // protection around it could not be seen.
         Cell* value;
-        {
+        if (moved(nd)) {
             Protect protect(first, current);
-            value = moved(nd) ? eval(car(a), sc) : evalKid(nd->kid[i], sc);
+            value = eval(car(a), sc);
+        } else if (const Node* k = nd->kid[i]; runsSimply(k)) {
+            value = fastEval(k, sc);
+        } else {
+            Protect protect(first, current);
+            value = k->run(k, sc);
         }
         if (!value) return nullptr;
         current->car.cell = value;
