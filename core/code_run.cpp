@@ -601,15 +601,17 @@ inline bool passRunsSimply(const ProgBody& pb) {
 // is taken in place while the next pass runs simply too and the guard is
 // not near: all that runProgBody would do for it then is find the label,
 // which decoding found.  Otherwise the GO runs and runProgBody takes it.
+// Each statement starts with no RETURN pending: set before the first, and
+// what statementStatus leaves after one that goes on to the next.
 ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
     int32_t end = pb.loopTo >= 0 ? pb.count - 1 : pb.count;
+    ReturnFlag = 'u';
     for (int32_t i = start;; i = pb.loopTo) {
         for (; i < end; ++i) {
             CODE_STEP();
             const Node* statement = pb.kid[i];
             if (!statement) continue;
-            ReturnFlag = 'u';
-            Cell* value = statement->op == Op::Leaf ? leafValue(statement, sc) : statement->fast(statement, sc);
+            Cell* value = statement->fast(statement, sc);
             if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
         }
         if (end == pb.count) break;
