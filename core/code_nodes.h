@@ -185,8 +185,10 @@ inline bool current(const Code* c) { return c->epoch == codeEpoch && !c->forgott
 
 #ifdef TANPOPO_FUZZ
 #define CODE_STEP() fuzzStep(1)
+#define CODE_STEPS(n) fuzzStep(n)   // the steps of n nodes run as one
 #else
 #define CODE_STEP()
+#define CODE_STEPS(n)
 #endif
 
 inline bool moved(const Node* n) { return n->epoch != codeEpoch; }

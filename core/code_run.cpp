@@ -858,8 +858,7 @@ Cell* fastFoldLeaves(const Node* k, Scope sc) {
     Cell* a = pureLeafValue(k->kid[0], sc);
     Cell* b = pureLeafValue(k->kid[1], sc);
     if (!a || !b || a->kind != 'i' || b->kind != 'i') return fastFoldFrom<op, start>(k, sc);
-    CODE_STEP();
-    CODE_STEP();
+    CODE_STEPS(2);
     int32_t first = combine(start, intValue(a));
     newIntCell(start);
     newIntCell(first);
@@ -1148,8 +1147,7 @@ template <int32_t delta>
 Cell* fastSetqStepOfLeaf(const Node* k, Scope sc) {
     Cell* x = pureLeafValue(k->kid[0]->kid[0], sc);
     if (!x || x->kind != 'i') return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
-    CODE_STEP();
-    CODE_STEP();
+    CODE_STEPS(2);
     Cell* value = newIntCell(add32(intValue(x), delta));
     setVariable(k, value, sc);
     return value;
@@ -1160,9 +1158,7 @@ Cell* fastSetqConsOfLeaves(const Node* k, Scope sc) {
     Cell* a = pureLeafValue(c->kid[0], sc);
     Cell* b = pureLeafValue(c->kid[1], sc);
     if (!a || !b) return fastSetqOf<knownKid<fastCons>>(k, sc);
-    CODE_STEP();
-    CODE_STEP();
-    CODE_STEP();
+    CODE_STEPS(3);
     Cell* value = takeCell();
     value->car.cell = a;
     value->cdr.cell = b;
@@ -1177,9 +1173,7 @@ Cell* fastIfEqualOfLeaves(const Node* k, Scope sc) {
     if (!a || !b || a->kind != 'i' || b->kind != 'i') {
         return fastIfOf<knownKid<fastCompare<quickNumbersEqual>>>(k, sc);
     }
-    CODE_STEP();
-    CODE_STEP();
-    CODE_STEP();
+    CODE_STEPS(3);
     if (intValue(a) == intValue(b)) {
         if (k->count < 2) return grammarError();
         return fastKid(k->kid[1], sc);
