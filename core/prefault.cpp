@@ -44,7 +44,8 @@ struct Ahead {
 };
 
 constexpr size_t STEP = size_t{2} << 20;          // bytes populated at a time
-constexpr size_t START = size_t{2} << 20;         // bytes of cells taken before it starts
+// bytes of cells taken before it starts (never in the fuzzing build)
+[[maybe_unused]] constexpr size_t START = size_t{2} << 20;
 constexpr size_t IN_USE = size_t{1} << 20;        // bytes an area has taken before it is populated
 constexpr size_t LEAST_AHEAD = size_t{1} << 20;   // bytes of the area
 constexpr size_t MOST_AHEAD = size_t{8} << 20;
