@@ -1105,8 +1105,9 @@ Cell* knownKid(const Node* k, Scope sc) {
     return kid(k, sc);
 }
 
+// (Out of line: the fused forms below fall back on them by a tail call.)
 template <Run first>
-Cell* fastSetqOf(const Node* k, Scope sc) {
+[[gnu::noinline]] Cell* fastSetqOf(const Node* k, Scope sc) {
     Cell* value = first(k->kid[0], sc);
     if (!value) return nullptr;
     setVariable(k, value, sc);
@@ -1114,7 +1115,7 @@ Cell* fastSetqOf(const Node* k, Scope sc) {
 }
 
 template <Run first>
-Cell* fastIfOf(const Node* k, Scope sc) {
+[[gnu::noinline]] Cell* fastIfOf(const Node* k, Scope sc) {
     Cell* test = first(k->kid[0], sc);
     if (!test) return nullptr;
     if (test != NILCell) {
@@ -1142,14 +1143,20 @@ struct IfOf {
 // The loop statements (setq v (1+ x)), (setq v (cons x y)) and the test
 // (if (= x y) ...) over leaves whose reading takes nothing and prints
 // nothing (pureLeafValue): the leaves are read first, then the one cell
-// taken, with no call in between; any other case runs as above.
+// taken, with no call in between; any other case runs as above.  The SETQs
+// go this way only for a variable with its record and a cell (and slot)
+// free under the cursor, so that their way calls nothing at all.
+inline bool setsRecord(const Node* k, Scope sc) { return sc.mark <= 1 && k->slot >= 0; }
+
 template <int32_t delta>
 Cell* fastSetqStepOfLeaf(const Node* k, Scope sc) {
     Cell* x = pureLeafValue(k->kid[0]->kid[0], sc);
-    if (!x || x->kind != 'i') return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
+    if (!x || x->kind != 'i' || !setsRecord(k, sc) || !intCellCursorsFree()) {
+        return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
+    }
     CODE_STEPS(2);
-    Cell* value = newIntCell(add32(intValue(x), delta));
-    setVariable(k, value, sc);
+    Cell* value = claimIntCellAtCursors(add32(intValue(x), delta));
+    sc.frame[k->slot].value = value;
     return value;
 }
 
@@ -1157,12 +1164,12 @@ Cell* fastSetqConsOfLeaves(const Node* k, Scope sc) {
     const Node* c = k->kid[0];
     Cell* a = pureLeafValue(c->kid[0], sc);
     Cell* b = pureLeafValue(c->kid[1], sc);
-    if (!a || !b) return fastSetqOf<knownKid<fastCons>>(k, sc);
+    if (!a || !b || !setsRecord(k, sc) || !cellCursorFree()) return fastSetqOf<knownKid<fastCons>>(k, sc);
     CODE_STEPS(3);
-    Cell* value = takeCell();
+    Cell* value = claimCell(curCl++);
     value->car.cell = a;
     value->cdr.cell = b;
-    setVariable(k, value, sc);
+    sc.frame[k->slot].value = value;
     return value;
 }
 

@@ -307,6 +307,17 @@ inline Cell* takeCell() {
     return claimCell(i);
 }
 
+// Whether takeCell, and newIntCell, would take the entries under the cursors
+// without searching (fast paths that must not call out test this first).
+inline bool cellCursorFree() {
+    int32_t i = curCl;
+    return cellMark[i] == MARK_FREE && i + 1 < CELL_AREA_SIZE - 1;
+}
+inline bool intCellCursorsFree() {
+    int32_t n = curI;
+    return cellCursorFree() && iMark[n] == MARK_FREE && n + 1 < INT_AREA_SIZE - 1;
+}
+
 // Up to n cells at once, where as many takeCell calls would take them one by
 // one: the free entries from the cursor on, short of the area's last two.
 // They are marked and counted and have a fresh list cell's state, as
@@ -365,18 +376,15 @@ inline Cell* newByteCell(unsigned char b) {
 }
 
 // A new integer / float cell (getCell then a slot).  An integer's cell and
-// slot are claimed together when both cursors stand on free entries, else
-// one after the other as getCell and getInt take them.
+// slot are claimed together when both cursors stand on free entries
+// (intCellCursorsFree), else one after the other as getCell and getInt take
+// them.
 Cell* newIntCellSearching(int32_t value);
-[[gnu::always_inline]] inline Cell* newIntCell(int32_t value) {
+[[gnu::always_inline]] inline Cell* claimIntCellAtCursors(int32_t value) {
     uint8_t* cellMarks = cellMark;
     uint8_t* intMarks = iMark;
     int32_t c = curCl;
     int32_t n = curI;
-    if (cellMarks[c] != MARK_FREE || c + 1 >= CELL_AREA_SIZE - 1 || intMarks[n] != MARK_FREE ||
-        n + 1 >= INT_AREA_SIZE - 1) {
-        return newIntCellSearching(value);
-    }
     Cell* cell = &cl[c];
     int32_t* slot = &iArea[n];
     Cell* nil = NILCell;
@@ -391,6 +399,10 @@ Cell* newIntCellSearching(int32_t value);
     cellMarks[c] = MARK_USED;
     intMarks[n] = MARK_USED;
     return cell;
+}
+[[gnu::always_inline]] inline Cell* newIntCell(int32_t value) {
+    if (!intCellCursorsFree()) return newIntCellSearching(value);
+    return claimIntCellAtCursors(value);
 }
 
 inline Cell* newFloatCell(long double value) {
