@@ -838,7 +838,7 @@ Cell* eqTruth(Cell* a, Cell* b) { return truth(eqCells(a, b)); }
 Cell* eqlTruth(Cell* a, Cell* b) { return truth(eqlCells(a, b)); }
 
 template <Operation op, int32_t start>
-Cell* fastFoldFrom(const Node* k, Scope sc) {
+[[gnu::noinline]] Cell* fastFoldFrom(const Node* k, Scope sc) {
     return single(fastFold<op>(k, 0, newIntCell(start), sc));
 }
 
@@ -852,17 +852,19 @@ inline Cell* pureLeafValue(const Node* k, Scope sc) {
 
 // + and * of two such leaves holding integers: the fold's start, its first
 // partial result and the result are taken in a row, as the fold above takes
-// them; anything else folds as above.
+// them, from free entries under the cursors; anything else folds as above.
 template <Operation op, int32_t start, int32_t (*combine)(int32_t, int32_t)>
 Cell* fastFoldLeaves(const Node* k, Scope sc) {
     Cell* a = pureLeafValue(k->kid[0], sc);
     Cell* b = pureLeafValue(k->kid[1], sc);
-    if (!a || !b || a->kind != 'i' || b->kind != 'i') return fastFoldFrom<op, start>(k, sc);
+    if (!a || !b || a->kind != 'i' || b->kind != 'i' || !intCellCursorsFree(3)) {
+        return fastFoldFrom<op, start>(k, sc);
+    }
     CODE_STEPS(2);
     int32_t first = combine(start, intValue(a));
-    newIntCell(start);
-    newIntCell(first);
-    return newIntCell(combine(first, intValue(b)));
+    claimIntCellAtCursors(start);
+    claimIntCellAtCursors(first);
+    return claimIntCellAtCursors(combine(first, intValue(b)));
 }
 
 template <Operation op>

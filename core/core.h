@@ -317,6 +317,16 @@ inline bool intCellCursorsFree() {
     int32_t n = curI;
     return cellCursorFree() && iMark[n] == MARK_FREE && n + 1 < INT_AREA_SIZE - 1;
 }
+// The same for `count` integer cells taken one after the other.
+inline bool intCellCursorsFree(int32_t count) {
+    int32_t c = curCl;
+    int32_t n = curI;
+    if (c + count >= CELL_AREA_SIZE - 1 || n + count >= INT_AREA_SIZE - 1) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        if (cellMark[c + i] != MARK_FREE || iMark[n + i] != MARK_FREE) return false;
+    }
+    return true;
+}
 
 // Up to n cells at once, where as many takeCell calls would take them one by
 // one: the free entries from the cursor on, short of the area's last two.
