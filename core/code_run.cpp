@@ -843,10 +843,10 @@ template <Operation op, int32_t start>
 }
 
 // The value of a leaf whose reading takes nothing and prints nothing (a
-// constant, or a variable with its record), else null.
+// constant, or a variable with its record), else null.  Decoding has seen
+// that the kid is a leaf, and the caller that the scope mark is 1 or less.
 inline Cell* pureLeafValue(const Node* k, Scope sc) {
-    if (k->op != Op::Leaf) return nullptr;
-    if (k->slot >= 0) return sc.mark <= 1 ? sc.frame[k->slot].value : nullptr;
+    if (k->slot >= 0) return sc.frame[k->slot].value;
     return k->leaf == Leaf::Const ? k->aux : nullptr;
 }
 
@@ -855,6 +855,7 @@ inline Cell* pureLeafValue(const Node* k, Scope sc) {
 // them, from free entries under the cursors; anything else folds as above.
 template <Operation op, int32_t start, int32_t (*combine)(int32_t, int32_t)>
 Cell* fastFoldLeaves(const Node* k, Scope sc) {
+    if (sc.mark > 1) return fastFoldFrom<op, start>(k, sc);
     Cell* a = pureLeafValue(k->kid[0], sc);
     Cell* b = pureLeafValue(k->kid[1], sc);
     if (!a || !b || a->kind != 'i' || b->kind != 'i' || !intCellCursorsFree(3)) {
@@ -1148,12 +1149,12 @@ struct IfOf {
 // taken, with no call in between; any other case runs as above.  The SETQs
 // go this way only for a variable with its record and a cell (and slot)
 // free under the cursor, so that their way calls nothing at all.
-inline bool setsRecord(const Node* k, Scope sc) { return sc.mark <= 1 && k->slot >= 0; }
 
 template <int32_t delta>
 Cell* fastSetqStepOfLeaf(const Node* k, Scope sc) {
+    if (sc.mark > 1) return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
     Cell* x = pureLeafValue(k->kid[0]->kid[0], sc);
-    if (!x || x->kind != 'i' || !setsRecord(k, sc) || !intCellCursorsFree()) {
+    if (!x || x->kind != 'i' || k->slot < 0 || !intCellCursorsFree()) {
         return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
     }
     CODE_STEPS(2);
@@ -1163,10 +1164,11 @@ Cell* fastSetqStepOfLeaf(const Node* k, Scope sc) {
 }
 
 Cell* fastSetqConsOfLeaves(const Node* k, Scope sc) {
+    if (sc.mark > 1) return fastSetqOf<knownKid<fastCons>>(k, sc);
     const Node* c = k->kid[0];
     Cell* a = pureLeafValue(c->kid[0], sc);
     Cell* b = pureLeafValue(c->kid[1], sc);
-    if (!a || !b || !setsRecord(k, sc) || !cellCursorFree()) return fastSetqOf<knownKid<fastCons>>(k, sc);
+    if (!a || !b || k->slot < 0 || !cellCursorFree()) return fastSetqOf<knownKid<fastCons>>(k, sc);
     CODE_STEPS(3);
     Cell* value = claimCell(curCl++);
     value->car.cell = a;
@@ -1176,6 +1178,7 @@ Cell* fastSetqConsOfLeaves(const Node* k, Scope sc) {
 }
 
 Cell* fastIfEqualOfLeaves(const Node* k, Scope sc) {
+    if (sc.mark > 1) return fastIfOf<knownKid<fastCompare<quickNumbersEqual>>>(k, sc);
     const Node* t = k->kid[0];
     Cell* a = pureLeafValue(t->kid[0], sc);
     Cell* b = pureLeafValue(t->kid[1], sc);
