@@ -593,15 +593,8 @@ ProgBody* Decoder::progBody(Cell* body) {
     }
     if (most > MOST_SIMPLE) pb->simple = Simple::Never;
     pb->most = static_cast<int32_t>(most);
-    pb->loopTo = -1;
-    if (n > 0 && pb->kid[n - 1] && pb->kid[n - 1]->op == Op::Go) {
-        for (int32_t j = 0; j < pb->labelCount; ++j) {
-            if (pb->labels[j] == pb->kid[n - 1]->aux) {
-                pb->loopTo = pb->labelAt[j];
-                break;
-            }
-        }
-    }
+    const Node* last = n > 0 ? pb->kid[n - 1] : nullptr;
+    pb->loopTo = last && last->op == Op::Go ? labelPosition(*pb, last->aux) : -1;
     return pb;
 }
 

@@ -56,6 +56,14 @@ struct ProgBody {
     int32_t loopTo;     // where the last statement, a GO to a label of its own, goes; else -1
 };
 
+// Where a GO to `label` goes on in the body (its first place), or -1.
+inline int32_t labelPosition(const ProgBody& pb, const Cell* label) {
+    for (int32_t j = 0; j < pb.labelCount; ++j) {
+        if (pb.labels[j] == label) return pb.labelAt[j];
+    }
+    return -1;
+}
+
 // A parameter list, as initTemploc or the macro binder leaves the records.
 struct Params {
     int32_t n;          // tlength of the list: the number of records

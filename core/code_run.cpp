@@ -632,13 +632,7 @@ Cell* runProgBody(const ProgBody& pb, Cell* body, Scope sc) {
     for (;;) {
         int32_t start = 0;
         if (GoSymbol) {
-            start = -1;
-            for (int32_t j = 0; j < pb.labelCount; ++j) {
-                if (pb.labels[j] == GoSymbol) {
-                    start = pb.labelAt[j];
-                    break;
-                }
-            }
+            start = labelPosition(pb, GoSymbol);
             if (start < 0) {
                 puts("エラー: ラベルが見つかりません。");
                 return nullptr;
@@ -1117,15 +1111,20 @@ template <Run first>
     return single(value);
 }
 
-template <Run first>
-[[gnu::noinline]] Cell* fastIfOf(const Node* k, Scope sc) {
-    Cell* test = first(k->kid[0], sc);
-    if (!test) return nullptr;
-    if (test != NILCell) {
+// IF's branch once its test has decided.
+inline Cell* ifBranch(const Node* k, bool taken, Scope sc) {
+    if (taken) {
         if (k->count < 2) return grammarError();
         return fastKid(k->kid[1], sc);
     }
     return k->count >= 3 ? fastKid(k->kid[2], sc) : NILCell;
+}
+
+template <Run first>
+[[gnu::noinline]] Cell* fastIfOf(const Node* k, Scope sc) {
+    Cell* test = first(k->kid[0], sc);
+    if (!test) return nullptr;
+    return ifBranch(k, test != NILCell, sc);
 }
 
 template <template <Run> class Of, Run... kids>
@@ -1186,11 +1185,7 @@ Cell* fastIfEqualOfLeaves(const Node* k, Scope sc) {
         return fastIfOf<knownKid<fastCompare<quickNumbersEqual>>>(k, sc);
     }
     CODE_STEPS(3);
-    if (intValue(a) == intValue(b)) {
-        if (k->count < 2) return grammarError();
-        return fastKid(k->kid[1], sc);
-    }
-    return k->count >= 3 ? fastKid(k->kid[2], sc) : NILCell;
+    return ifBranch(k, intValue(a) == intValue(b), sc);
 }
 
 bool twoLeaves(const Node* n) {

@@ -313,12 +313,8 @@ inline bool cellCursorFree() {
     int32_t i = curCl;
     return cellMark[i] == MARK_FREE && i + 1 < CELL_AREA_SIZE - 1;
 }
-inline bool intCellCursorsFree() {
-    int32_t n = curI;
-    return cellCursorFree() && iMark[n] == MARK_FREE && n + 1 < INT_AREA_SIZE - 1;
-}
-// The same for `count` integer cells taken one after the other.
-inline bool intCellCursorsFree(int32_t count) {
+// (For `count` integer cells taken one after the other.)
+inline bool intCellCursorsFree(int32_t count = 1) {
     int32_t c = curCl;
     int32_t n = curI;
     if (c + count >= CELL_AREA_SIZE - 1 || n + count >= INT_AREA_SIZE - 1) return false;
@@ -347,12 +343,7 @@ inline int32_t takeCellRun(int32_t n, Cell** first) {
     int32_t taken = i - start;
     std::memset(marks + start, MARK_USED, static_cast<size_t>(taken));
     Cell fresh;
-    fresh.kind = 'l';
-    fresh.attr = 'u';
-    fresh.flags = 0;
-    fresh.builtin = 0;
-    fresh.car.cell = NILCell;
-    fresh.cdr.cell = NILCell;
+    freshCell(&fresh, 'l', NILCell);
     Cell* run = cl + start;
     for (int32_t k = 0; k < taken; ++k) run[k] = fresh;
     curCl = i;
@@ -921,13 +912,13 @@ inline int32_t sub32(int32_t a, int32_t b) { return wrap32(static_cast<uint32_t>
 inline int32_t mul32(int32_t a, int32_t b) { return wrap32(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
 inline Cell* quickWa(Cell* a, Cell* b) {
     if (a->kind == 'i' && b->kind == 'i') {
-        return newIntCell(wrap32(static_cast<uint32_t>(intValue(a)) + static_cast<uint32_t>(intValue(b))));
+        return newIntCell(add32(intValue(a), intValue(b)));
     }
     return Wa(a, b);
 }
 inline Cell* quickSa(Cell* a, Cell* b) {
     if (a->kind == 'i' && b->kind == 'i') {
-        return newIntCell(wrap32(static_cast<uint32_t>(intValue(a)) - static_cast<uint32_t>(intValue(b))));
+        return newIntCell(sub32(intValue(a), intValue(b)));
     }
     return Sa(a, b);
 }
@@ -937,7 +928,7 @@ inline Cell* quickNumbersEqual(Cell* a, Cell* b) {
 }
 inline Cell* quickStep(Cell* v, int32_t delta) {
     if (v && v->kind == 'i') {
-        return newIntCell(wrap32(static_cast<uint32_t>(intValue(v)) + static_cast<uint32_t>(delta)));
+        return newIntCell(add32(intValue(v), delta));
     }
     return stepValue(v, delta);
 }
