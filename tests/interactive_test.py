@@ -45,7 +45,8 @@ class Session:
     """The program on a pseudo-terminal (standard input, and standard output
     unless stdout_pipe), with standard error on a pipe of its own."""
 
-    def __init__(self, program, home, env=None, stdout_pipe=False):
+    def __init__(self, program, home, env=None, stdout_pipe=False, editline=False):
+        self.editline = editline
         err_r, err_w = os.pipe()
         out_r, out_w = os.pipe() if stdout_pipe else (None, None)
         environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"),
@@ -115,9 +116,25 @@ class Session:
                 raise Failure("waited for %r on %s; it has:\n%r" % (wanted, which, data[-600:]))
             self.pump(0.05)
 
+    def wait_editor(self):
+        """Waits until the line editor has the terminal (canonical mode off).
+        A key typed ahead of that is the terminal's own: it echoes an escape
+        sequence as text and takes Ctrl-D as end of file, so the keys only
+        the editor understands wait for it, as a person waits for the prompt
+        of a slow machine."""
+        end = time.time() + TIMEOUT
+        while termios.tcgetattr(self.fd)[3] & termios.ICANON:
+            if time.time() > end:
+                raise Failure("the line editor never took the terminal:\n%r"
+                              % self.screen[-600:])
+            self.pump(0.01)
+
     def type(self, keys, pause=0.01):
-        """Sends the keys, one write per key, as a person's typing arrives."""
+        """Sends the keys, one write per key, as a person's typing arrives;
+        with the line editor, an editing key or Ctrl-D waits for it."""
         for key in keys:
+            if self.editline and isinstance(key, str) and (key.startswith("\x1b") or key == CTRL_D):
+                self.wait_editor()
             os.write(self.fd, key.encode() if isinstance(key, str) else key)
             time.sleep(pause)
             self.pump(0)
@@ -157,7 +174,7 @@ def interrupt_loop(s, form):
 
 
 def terminal(program, editline, home):
-    s = Session(program, home)
+    s = Session(program, home, editline=editline)
     s.expect("[1]")
     s.answer("(defun sq (x) (* x x))", "SQ")
     if editline:
@@ -222,7 +239,7 @@ def terminal(program, editline, home):
 def history(program, editline, home):
     if not editline:
         return SKIP
-    s = Session(program, home)
+    s = Session(program, home, editline=editline)
     s.expect("[1]")
     s.answer("(list 'first 1)", "(FIRST 1)")
     s.answer("(list 'second 2)", "(SECOND 2)")
@@ -232,7 +249,7 @@ def history(program, editline, home):
     mode = os.stat(path).st_mode & 0o777
     if mode != 0o600:
         raise Failure("history file mode %o" % mode)
-    s = Session(program, home)
+    s = Session(program, home, editline=editline)
     s.expect("[1]")
     s.type([UP, UP, "\r"])
     s.expect("\r\n(FIRST 1)\r\n")
