@@ -2,6 +2,7 @@
 // and forgetting trees, and the calls of functions, closures and PROG loops
 // through them.  The rules a tree follows are written once, in code.h; the
 // nodes' run functions are in code_run.cpp.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -662,14 +663,34 @@ Code* decodeDefinition(Cell* value, bool macro) {
     return code;
 }
 
-// A lambda expression (LAMBDA params . body) whose tail is a list.
-Code* decodeLambda(Cell* f) {
+// Whether the non-null symbols of `count` records are distinct.
+bool distinctSymbols(const Binding* records, int32_t count) {
+    std::vector<Cell*> symbols;
+    for (int32_t i = 0; i < count; ++i) {
+        if (records[i].symbol) symbols.push_back(records[i].symbol);
+    }
+    std::sort(symbols.begin(), symbols.end());
+    return std::adjacent_find(symbols.begin(), symbols.end()) == symbols.end();
+}
+
+// A lambda expression (LAMBDA params . body) whose tail is a list, decoded
+// for a call frame of the parameters and then copies of the captured
+// frame's records `env`, or with env.frame null for the parameters only.
+Code* decodeLambda(Cell* f, ClosureEnv env) {
     Code* code = newCode(CodeKind::Lambda, f);
     Decoder d{*code};
     flag(cdr(f));
     code->params = d.params(car(cdr(f)), false);
-    // The parameters, then copies of the captured frame's records.
-    if (code->params.rest != -2) d.layout.assign(code->params.names, code->params.names + code->params.n);
+    if (code->params.rest != -2) {
+        d.layout.assign(code->params.names, code->params.names + code->params.n);
+        if (env.frame || env.count == 0) {
+            for (int32_t j = 0; j < env.count; ++j) d.layout.push_back(env.frame[j].symbol);
+            d.complete = true;
+            code->envLayout = true;
+            code->envDistinct = distinctSymbols(env.frame, env.count);
+            code->layout = d.layout;
+        }
+    }
     Cell* body = cdr(cdr(f));
     int32_t length = listLength(body);
     if (length >= 0) {
@@ -819,12 +840,32 @@ Binding* callFrame(int32_t n) {
     return frame;
 }
 
+// Whether a lambda expression's tree serves a call with this captured frame.
+inline bool fitsEnv(const Code* code, ClosureEnv env) {
+    if (!code->envLayout) return true;
+    size_t n = static_cast<size_t>(code->params.n);
+    if (code->layout.size() != n + static_cast<size_t>(env.count)) return false;
+    for (int32_t j = 0; j < env.count; ++j) {
+        if (code->layout[n + static_cast<size_t>(j)] != env.frame[j].symbol) return false;
+    }
+    return true;
+}
+
+// SetOrgLoc for copies of records whose symbols are distinct: each copy
+// goes back to the record it was copied from.
+inline void writeBack(Binding* captured, const Binding* copies, int32_t m) {
+    for (int32_t j = 0; j < m; ++j) {
+        if (!copies[j].symbol) continue;
+        captured[j].flag = copies[j].flag;
+        captured[j].value = copies[j].value;
+    }
+}
+
 // The call of a lambda expression once its code is known: callLambda.
-Cell* callLambdaCode(Cell* f, Code* code, const Node* call, int32_t first, Cell* argForms,
-                     Scope sc) {
+Cell* callLambdaCode(Cell* f, ClosureEnv env, Code* code, const Node* call, int32_t first,
+                     Cell* argForms, Scope sc) {
     const Params& p = code->params;
     int32_t n = p.n;
-    ClosureEnv env = closureEnv(f);
     Binding* captured = env.frame;
     int32_t m = env.count;
     int32_t count = n + m;
@@ -864,7 +905,11 @@ Cell* callLambdaCode(Cell* f, Code* code, const Node* call, int32_t first, Cell*
         }
     }
     popLocFrame(count);
-    SetOrgLoc(captured, m, frame, n, count);
+    if (code->envDistinct) {
+        writeBack(captured, frame + n, m);
+    } else {
+        SetOrgLoc(captured, m, frame, n, count);
+    }
     unpinFrame(captured);
     if (result && isClosure(result)) {
         IncStaticStack(frame, count);
@@ -1188,16 +1233,23 @@ Code* functionCode(Binding* entry) {
     return slot;
 }
 
-Code* lambdaCode(Cell* f) {
+Code* lambdaCode(Cell* f, ClosureEnv env) {
     RootTable::Slot* s = lambdaCodes.find(f);
-    if (s && s->code != SEEN_ONCE && current(s->code)) return s->code;
+    if (s && s->code != SEEN_ONCE && current(s->code) && fitsEnv(s->code, env)) return s->code;
     if (!s) {
         lambdaCodes.put(f, SEEN_ONCE);
         return nullptr;
     }
     if (liveCodes.size() >= MAX_LIVE_CODES) return nullptr;
-    if (s->code != SEEN_ONCE) s->code->forgotten = true;
-    Code* code = decodeLambda(f);
+    // A tree that no longer fits the captured frame is decoded again for
+    // none: the expression is one that FUNCTION runs on in varied frames.
+    bool envFree = false;
+    if (s->code != SEEN_ONCE) {
+        envFree = s->code->envFree || (current(s->code) && !fitsEnv(s->code, env));
+        s->code->forgotten = true;
+    }
+    Code* code = decodeLambda(f, envFree ? ClosureEnv{nullptr, -1} : env);
+    code->envFree = envFree;
     s->code = code;
     return code;
 }
@@ -1387,22 +1439,28 @@ Cell* callWithValues(Binding* entry, const Binding* values, int32_t n) {
 
 Cell* callClosure(Cell* f, Cell* argForms, Scope caller) {
     if (!isCons(cdr(f))) return syntaxError();
-    Code* code = lambdaCode(f);
+    ClosureEnv env = closureEnv(f);
+    Code* code = lambdaCode(f, env);
     if (!code) return callLambdaPlain(f, argForms, caller);
-    return callLambdaCode(f, code, nullptr, 0, argForms, caller);
+    return callLambdaCode(f, env, code, nullptr, 0, argForms, caller);
 }
 
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller) {
     if (!isCons(cdr(f))) return syntaxError();
-    // The node remembers the last closure it called.
+    // The node remembers the last closure it called, and its tree the
+    // closure frame it was last called with.
     Code* code = call->code;
-    if (!code || call->generation != codeGeneration || code->root != f || !current(code)) {
-        code = lambdaCode(f);
+    bool known = code && call->generation == codeGeneration && code->root == f && current(code);
+    ClosureEnv env = known && code->envGeneration == closureEnvGeneration ? code->env : closureEnv(f);
+    if (!known || !fitsEnv(code, env)) {
+        code = lambdaCode(f, env);
         call->code = code;
         call->generation = codeGeneration;
     }
     if (!code) return callLambdaPlain(f, argForms, caller);
-    return callLambdaCode(f, code, call, first, argForms, caller);
+    code->env = env;
+    code->envGeneration = closureEnvGeneration;
+    return callLambdaCode(f, env, code, call, first, argForms, caller);
 }
 
 Cell* expandWithCode(Binding* entry, Cell* form, Scope sc) {

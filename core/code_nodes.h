@@ -170,6 +170,16 @@ struct Code {
     // the frame it was decoded for, and the next tree kept for that call.
     std::vector<Cell*> layout;
     bool walkable = false;    // decoded whole: no form left plain for its depth or size
+    // Lambda expressions: decoded for the records of the frame the closure
+    // had captured (layout holds the call frame's symbols), and whether
+    // those captured symbols are distinct.  A call whose captured frame has
+    // other records cannot use the tree; a lambda expression whose captured
+    // frames have varied is decoded for none (envFree).
+    bool envLayout = false;
+    bool envDistinct = false;
+    bool envFree = false;
+    ClosureEnv env{};               // the root's closure frame when last called...
+    uint32_t envGeneration = 0;     // ... in this closureEnvGeneration
     Code* nextKept = nullptr;
     std::vector<Code*> kept;  // the trees kept for this tree's macro calls, freed with it
     Code() = default;
@@ -321,7 +331,7 @@ Cell* runProgBody(const ProgBody& pb, Cell* body, Scope sc);
 // The code of a function table entry, decoded when needed; null when it
 // cannot be.  The code of a lambda expression likewise, counting calls.
 Code* functionCode(Binding* entry);
-Code* lambdaCode(Cell* f);
+Code* lambdaCode(Cell* f, ClosureEnv env);
 // A function's call with its argument values already bound: the frame
 // filled from them and the body run.
 Cell* callWithValues(Binding* entry, const Binding* values, int32_t n);

@@ -466,6 +466,9 @@ struct ClosureEnv {
 ClosureEnv closureEnv(const Cell* c);        // {null, 0} for a cell that is no closure
 void setClosureEnv(Cell* c, Binding* frame, int32_t count);
 inline bool isClosure(const Cell* c) { return c->flags & CELL_CLOSURE; }
+// Advances whenever any cell's closure frame may have changed, so that what
+// closureEnv gave for a cell can be kept while it stands still.
+extern uint32_t closureEnvGeneration;
 // After a collection has marked: forget what dead cells carried.
 void pruneSideTables();
 

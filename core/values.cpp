@@ -117,7 +117,10 @@ ClosureEnv closureEnv(const Cell* c) {
     return closureTable.find(keyOf(c))->value;
 }
 
+uint32_t closureEnvGeneration = 1;
+
 void setClosureEnv(Cell* c, Binding* frame, int32_t count) {
+    ++closureEnvGeneration;
     if (count == 0) {
         c->flags &= static_cast<uint8_t>(~CELL_CLOSURE);
         return;
@@ -135,6 +138,7 @@ void pruneSideTables() {
             return cellMark[cellIndex(c)] != MARK_FREE && (c->flags & CELL_VALUES);
         },
         [](uint32_t key) { cellAt(key)->flags &= static_cast<uint8_t>(~CELL_VALUES); });
+    ++closureEnvGeneration;
     closureTable.retain(
         [](uint32_t key) {
             const Cell* c = cellAt(key);
