@@ -80,9 +80,24 @@ Cell* charAt(Cell* string, Cell* index) {
     if (!index || !isString(string) || !isInteger(index) || intValue(index) < 0) {
         return charSyntaxError();
     }
+    // Scanning a string, CHAR is asked for each index in turn: the walk
+    // goes on from the place the last call found while no chain has changed.
+    static struct {
+        const Cell* string;
+        int32_t index;
+        Cell* at;
+        uint32_t epoch;
+    } last{};
+    int32_t k = intValue(index);
     Cell* e = cdr(cdr(string));
-    for (int32_t k = intValue(index); k > 0 && isCons(e); --k) e = cdr(e);
-    return isCons(e) ? car(e) : NILCell;
+    if (last.string == string && last.epoch == chainEpoch && k >= last.index) {
+        e = last.at;
+        k -= last.index;
+    }
+    for (; k > 0 && isCons(e); --k) e = cdr(e);
+    if (!isCons(e)) return NILCell;
+    last = {string, intValue(index), e, chainEpoch};
+    return car(e);
 }
 
 Cell* coerce(Cell* tail, Scope sc) {

@@ -190,8 +190,12 @@ void setKind(Cell* c, char kind);   // also makes a new symbol cell permanent
 
 // The code cache (code.h) decodes forms once.  A cell it decoded is about to
 // change (RPLACA, RPLACD, SET-ARRAY): every decoded tree is out of date.
+// Any cell about to change, or a collection that may free cells, advances
+// chainEpoch: a place remembered along a cdr chain is good while it stands.
 extern uint32_t codeEpoch;
+extern uint32_t chainEpoch;
 inline void noteCellChange(const Cell* c) {
+    ++chainEpoch;
     if (c->flags & CELL_CODE) ++codeEpoch;
 }
 

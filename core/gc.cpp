@@ -183,6 +183,7 @@ void gc() {
     for (int32_t i = 0; i < curFv; ++i) markRoot(fv[i].value);
     if (ReturnFlag == 'a' && progStatementDepth > 0) markRoot(ReturnValue);
     sweepFrames();
+    ++chainEpoch;
     pruneSideTables();
     sweepCode();
 

@@ -29,6 +29,7 @@ Binding* sv;
 Binding* fv;
 int32_t curCl, curN, curI, curStr, curStrAddr, curSv, curFv;
 int32_t FreeCellSize, FreeNumberSize, FreeIntSize;
+uint32_t chainEpoch = 1;
 int GetToEndCell;
 int32_t allocBudget;
 
@@ -284,6 +285,7 @@ void releaseStorage() {
     cellMark = nMark = iMark = nullptr;
     symbolTable = nullptr;
     releaseSideTables();
+    ++chainEpoch;
     iArea = nullptr;
     nArea = nullptr;
     strArea = nullptr;

@@ -103,6 +103,38 @@ STRING-EQUAL, CHAR-EQUAL and CHAR<.
 [16]エラー: 文法エラー
 [17]エラー: 文法エラー
 [18]
+=== char along a string that changes between calls
+--- in
+(setq s (coerce '(#\a #\b #\c #\d #\e) 'string))
+(list (char s 0) (char s 1) (char s 3))
+(rplacd (cdr (cdr (array-cdr s))) (list #\x #\y #\z))
+(list (char s 3) (char s 1) (char s 2) (char s 4))
+(rplaca (cdr (cdr (cdr (array-cdr s)))) #\q)
+(list (char s 2) (char s 4))
+(rplacd (array-cdr s) nil)
+(list (char s 4) (char s 0) s)
+(setq h "hello")
+(list (char h 3) (char s 0) (char h 4) (char h 1) (char h 5) (char h 4) (char h 0))
+(setq u (coerce '(#\m #\n #\o #\p) 'string))
+(list (char u 2) (char u 3))
+(set-array (cdr (cdr (cdr (array-cdr u)))))
+(list (char u 3) (char u 1) (char u 2))
+--- out
+[1]"abcde"
+[2](#\a #\b #\d)
+[3](#\b #\x #\y #\z)
+[4](#\y #\b #\x #\z)
+[5](#\q #\y #\z)
+[6](#\q #\z)
+[7](CHARACTER)
+[8](NIL NIL "")
+[9]"hello"
+[10](#\l NIL #\o #\e NIL #\o #\h)
+[11]"mnop"
+[12](#\o #\p)
+[13]##\oANIL 
+[14](NIL #\n NIL)
+[15]
 === coerce between strings and lists
 --- in
 (coerce "ab" 'list)
