@@ -811,6 +811,14 @@ NativeValue1 nativeValue1(const Binding* entry) {
     return natives[index].value1;
 }
 
+char orderingOf(NativeValue2 value) {
+    if (value == lessValue) return '<';
+    if (value == greaterValue) return '>';
+    if (value == lessEqualValue) return 'l';
+    if (value == greaterEqualValue) return 'g';
+    return 0;
+}
+
 NativeValue2 nativeValue2(const Binding* entry) {
     size_t index = static_cast<size_t>(entry - fv);
     if (index >= natives.size() || natives[index].value != entry->value) return nullptr;

@@ -32,6 +32,9 @@ using NativeValue1 = Cell* (*)(Cell*);
 using NativeValue2 = Cell* (*)(Cell*, Cell*);
 NativeValue1 nativeValue1(const Binding* entry);
 NativeValue2 nativeValue2(const Binding* entry);
+// Which ordering comparison a body of two values is: '<', '>', 'l' for <=,
+// 'g' for >=; 0 for none of them.
+char orderingOf(NativeValue2 value);
 // The native body of a function entry that runs in the call's frame, on the
 // local stack, in place of the Lisp body; it may decline.  Null for none.
 using NativeFrameBody = Cell* (*)(Binding* frame, int32_t n);

@@ -867,6 +867,21 @@ Cell* fastFromFirstOf(const Node* k, Scope sc) {
     return single(fastFromFirst<op>(k, sc));
 }
 
+[[gnu::noinline]] Cell* fastMinusFrom(const Node* k, Scope sc) { return fastFromFirstOf<quickSa>(k, sc); }
+
+// - of two such leaves holding integers: the difference's one cell, taken
+// from a free entry under the cursors; anything else as above.
+Cell* fastMinusLeaves(const Node* k, Scope sc) {
+    if (sc.mark > 1) return fastMinusFrom(k, sc);
+    Cell* a = pureLeafValue(k->kid[0], sc);
+    Cell* b = pureLeafValue(k->kid[1], sc);
+    if (!a || !b || a->kind != 'i' || b->kind != 'i' || !intCellCursorsFree(1)) {
+        return fastMinusFrom(k, sc);
+    }
+    CODE_STEPS(2);
+    return claimIntCellAtCursors(sub32(intValue(a), intValue(b)));
+}
+
 Cell* fastCond(const Node* k, Scope sc) {
     for (int32_t i = 0; i < k->count; ++i) {
         Cell* test = fastKid(k->kid[i], sc);
@@ -1024,6 +1039,31 @@ Cell* fastNative2(const Node* nd, Scope sc) {
         return nullptr;
     }
     return nd->native2(x, y);
+}
+
+[[gnu::noinline]] Cell* fastNative2Out(const Node* nd, Scope sc) { return fastNative2(nd, sc); }
+
+// The prelude's <, >, <= and >= of two leaves holding integers: the
+// differences their bodies take, (- x y) once, or twice where the first is
+// not negative for > and <=, from free entries under the cursors; anything
+// else as above.
+template <char which>
+Cell* fastOrderLeaves(const Node* nd, Scope sc) {
+    if (sc.mark > 1) return fastNative2Out(nd, sc);
+    Cell* x = pureLeafValue(nd->kid[0], sc);
+    Cell* y = pureLeafValue(nd->kid[1], sc);
+    constexpr int32_t most = which == '<' || which == 'g' ? 1 : 2;
+    if (!x || !y || x->kind != 'i' || y->kind != 'i' || !intCellCursorsFree(most)) {
+        return fastNative2Out(nd, sc);
+    }
+    CODE_STEPS(2);
+    int32_t d = sub32(intValue(x), intValue(y));
+    claimIntCellAtCursors(d);
+    if (which == '<') return truth(d < 0);
+    if (which == 'g') return truth(d >= 0);
+    if (d < 0) return truth(which == 'l');
+    claimIntCellAtCursors(d);
+    return truth(which == '>' ? d != 0 : d == 0);
 }
 
 // The built-ins above in the general way: the entry of an evaluation, then
@@ -1232,7 +1272,9 @@ Run fastRunOf(Op op, const Node* n) {
         case Op::Times:
             if (twoLeaves(n)) return fastFoldLeaves<Seki, 1, mul32>;
             return fastFoldFrom<Seki, 1>;
-        case Op::Minus: return fastFromFirstOf<quickSa>;
+        case Op::Minus:
+            if (twoLeaves(n)) return fastMinusLeaves;
+            return fastFromFirstOf<quickSa>;
         case Op::Divide: return fastFromFirstOf<Sho>;
         case Op::If: return ifRun(n);
         case Op::Cond: return fastCond;
@@ -1258,7 +1300,18 @@ Run fastRunOf(Op op, const Node* n) {
         case Op::Princ: return printBody<SimpleArgs, PrintMode::Princ>;
         case Op::NativeCall:
             if (n->native1 && n->count == 1) return fastNative1;
-            if (n->native2 && n->count == 2) return fastNative2;
+            if (n->native2 && n->count == 2) {
+                if (twoLeaves(n)) {
+                    switch (orderingOf(n->native2)) {
+                        case '<': return fastOrderLeaves<'<'>;
+                        case '>': return fastOrderLeaves<'>'>;
+                        case 'l': return fastOrderLeaves<'l'>;
+                        case 'g': return fastOrderLeaves<'g'>;
+                        default: break;
+                    }
+                }
+                return fastNative2;
+            }
             return fastNativeCall;
         case Op::Other: break;
     }

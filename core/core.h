@@ -318,7 +318,7 @@ inline bool cellCursorFree() {
     return cellMark[i] == MARK_FREE && i + 1 < CELL_AREA_SIZE - 1;
 }
 // (For `count` integer cells taken one after the other.)
-inline bool intCellCursorsFree(int32_t count = 1) {
+[[gnu::always_inline]] inline bool intCellCursorsFree(int32_t count = 1) {
     int32_t c = curCl;
     int32_t n = curI;
     if (c + count >= CELL_AREA_SIZE - 1 || n + count >= INT_AREA_SIZE - 1) return false;
