@@ -1422,7 +1422,16 @@ Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc) {
     CODE_STEP();
     if (recursionTooDeep()) return guardFailure();
     if (!collectAtEntry()) return nullptr;
-    return callCodeWith(entry, functionCode(entry), call, 1, argForms, sc);
+    // The node remembers the code of the function it last called, as a
+    // call node does.
+    Code* code = call->code;
+    if (!code || call->generation != codeGeneration || code->root != entry->value ||
+        code->epoch != codeEpoch || code->kind != CodeKind::Function) {
+        code = functionCode(entry);
+        call->code = code;
+        call->generation = codeGeneration;
+    }
+    return callCodeWith(entry, code, call, 1, argForms, sc);
 }
 
 Cell* callWithValues(Binding* entry, const Binding* values, int32_t n) {
