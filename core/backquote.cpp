@@ -50,9 +50,10 @@ Cell* Copy(Cell* c) {
         Cell* from;
         Cell* to;
     };
-    std::vector<Pending> work;
+    // One work list for every call: taking cells cannot call back.
+    static std::vector<Pending>& work = *new std::vector<Pending>;
     Cell* root = getCell();
-    work.push_back({c, root});
+    work.assign(1, {c, root});
     while (!work.empty()) {
         Pending w = work.back();
         work.pop_back();

@@ -316,7 +316,10 @@ Cell* equalFn(const Binding* a) {
         Cell* x;
         Cell* y;
     };
-    std::vector<Pair> pending;   // the cdrs still to compare, innermost last
+    // the cdrs still to compare, innermost last; one list for every call,
+    // as nothing here can call back
+    static std::vector<Pair>& pending = *new std::vector<Pair>;
+    pending.clear();
     Cell* x = a[0].value;
     Cell* y = a[1].value;
     int64_t steps = 0;
@@ -495,7 +498,9 @@ int32_t properLength(Cell* list) {
 // The list cells Copy takes for c, or -1 once past `limit`.
 int32_t copyCells(Cell* c, int32_t limit) {
     if (!isCons(c)) return 0;
-    std::vector<Cell*> work{c};
+    // One work list for every call: nothing here can call back.
+    static std::vector<Cell*>& work = *new std::vector<Cell*>;
+    work.assign(1, c);
     int32_t n = 0;
     while (!work.empty()) {
         Cell* from = work.back();
@@ -513,7 +518,8 @@ int32_t copyCells(Cell* c, int32_t limit) {
 // A copy of a proper list's cells, ending in `tail`, each element's values
 // list cleared as (car x) clears it in append1.
 Cell* copySpine(Cell* list, Cell* tail) {
-    std::vector<Cell*> elements;
+    static std::vector<Cell*>& elements = *new std::vector<Cell*>;
+    elements.clear();
     for (Cell* c = list; isCons(c); c = cdr(c)) {
         clearValues(car(c));
         elements.push_back(car(c));
