@@ -1228,6 +1228,22 @@ Cell* fastIfEqualOfLeaves(const Node* k, Scope sc) {
     return ifBranch(k, intValue(a) == intValue(b), sc);
 }
 
+// (if (null v) ...) of a constant, a variable with its record or a global
+// variable that has a value (as the loop macros' LIST): the test read in
+// place; anything else as IF of NULL.
+Cell* fastIfNullOfLeaf(const Node* k, Scope sc) {
+    if (sc.mark > 1) return fastIfOf<knownKid<fastPredicate<nullTest>>>(k, sc);
+    const Node* leaf = k->kid[0]->kid[0];
+    Cell* v = pureLeafValue(leaf, sc);
+    if (!v && leaf->slot == SLOT_GLOBAL) {
+        int32_t g = symbolGlobalIndex(leaf->aux);
+        if (g >= 0) v = sv[g].value;
+    }
+    if (!v) return fastIfOf<knownKid<fastPredicate<nullTest>>>(k, sc);
+    CODE_STEPS(2);
+    return ifBranch(k, v == NILCell, sc);
+}
+
 bool twoLeaves(const Node* n) {
     return n->count == 2 && n->kid[0]->op == Op::Leaf && n->kid[1]->op == Op::Leaf;
 }
@@ -1244,6 +1260,7 @@ Run setqRun(const Node* n) {
 Run ifRun(const Node* n) {
     const Node* kid = n->kid[0];
     if (kid->op == Op::NumberEqual && twoLeaves(kid)) return fastIfEqualOfLeaves;
+    if (kid->op == Op::Null && kid->count == 1 && kid->kid[0]->op == Op::Leaf) return fastIfNullOfLeaf;
     return withKid<IfOf, fastCompare<quickNumbersEqual>, fastCompare<eqTruth>,
                    fastPredicate<nullTest>, fastPredicate<atomTest>, fastNative2>(kid);
 }
