@@ -1228,6 +1228,21 @@ Cell* fastIfEqualOfLeaves(const Node* k, Scope sc) {
     return ifBranch(k, intValue(a) == intValue(b), sc);
 }
 
+// (eq (car v) 'q) of a variable with its record or a constant v: the car
+// and the quoted object read in place, each losing its values list as
+// CAR's result and a quoted leaf do; anything else as EQ.
+Cell* fastEqCarQuote(const Node* k, Scope sc) {
+    if (sc.mark > 1) return fastCompare<eqTruth>(k, sc);
+    Cell* v = pureLeafValue(k->kid[0]->kid[0], sc);
+    if (!v || !isCons(v)) return fastCompare<eqTruth>(k, sc);
+    CODE_STEPS(3);
+    Cell* a = car(v);
+    clearValues(a);
+    Cell* b = k->kid[1]->aux;
+    clearValues(b);
+    return truth(eqCells(a, b));
+}
+
 // (if (null v) ...) of a constant, a variable with its record or a global
 // variable that has a value (as the loop macros' LIST): the test read in
 // place; anything else as IF of NULL.
@@ -1280,7 +1295,12 @@ Run fastRunOf(Op op, const Node* n) {
         case Op::OneMinus: return fastStep<-1>;
         case Op::Minusp: return fastMinusp;
         case Op::Cons: return fastCons;
-        case Op::Eq: return fastCompare<eqTruth>;
+        case Op::Eq:
+            if (n->count == 2 && n->kid[0]->op == Op::Car && n->kid[0]->count == 1 &&
+                n->kid[0]->kid[0]->op == Op::Leaf && n->kid[1]->leaf == Leaf::Quote) {
+                return fastEqCarQuote;
+            }
+            return fastCompare<eqTruth>;
         case Op::Eql: return fastCompare<eqlTruth>;
         case Op::NumberEqual: return fastCompare<quickNumbersEqual>;
         case Op::Plus:
