@@ -785,6 +785,11 @@ Cell* fastNativeCall(const Node* nd, Scope sc) {
 
 // One function for each op, so that each saves only the registers it uses.
 Cell* fastLeaf(const Node* k, Scope sc) { return leafValue(k, sc); }
+// A keyword symbol or a quoted object, which loses its values list.
+Cell* fastQuoteLeaf(const Node* k, Scope) {
+    clearValues(k->aux);
+    return k->aux;
+}
 
 template <bool first>
 Cell* fastCarCdr(const Node* k, Scope sc) {
@@ -1282,7 +1287,9 @@ Run ifRun(const Node* n) {
 
 Run fastRunOf(Op op, const Node* n) {
     switch (op) {
-        case Op::Leaf: return fastLeaf;
+        case Op::Leaf:
+            if (n->leaf == Leaf::Quote || n->leaf == Leaf::Keyword) return fastQuoteLeaf;
+            return fastLeaf;
         case Op::Car: return fastCarCdr<true>;
         case Op::Cdr: return fastCarCdr<false>;
         case Op::Atom: return fastPredicate<atomTest>;
