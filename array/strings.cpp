@@ -88,7 +88,8 @@ Cell* charAt(Cell* string, Cell* index) {
         Cell* at;
         uint32_t epoch;
     } last{};
-    int32_t k = intValue(index);
+    int32_t wanted = intValue(index);
+    int32_t k = wanted;
     Cell* e = cdr(cdr(string));
     if (last.string == string && last.epoch == chainEpoch && k >= last.index) {
         e = last.at;
@@ -96,7 +97,7 @@ Cell* charAt(Cell* string, Cell* index) {
     }
     for (; k > 0 && isCons(e); --k) e = cdr(e);
     if (!isCons(e)) return NILCell;
-    last = {string, intValue(index), e, chainEpoch};
+    last = {string, wanted, e, chainEpoch};
     return car(e);
 }
 

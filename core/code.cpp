@@ -1315,6 +1315,15 @@ namespace {
 
 }  // namespace
 
+// Whether the code a call node keeps is still that of the function entry:
+// the entry holds the definition it was decoded from, unchanged since, and
+// no collection has freed a tree meanwhile.
+inline bool keptCodeHolds(const Node* call, const Binding* entry) {
+    const Code* code = call->code;
+    return code && call->generation == codeGeneration && code->root == entry->value &&
+           code->epoch == codeEpoch;
+}
+
 // The common call, everything in one place: as many argument forms as
 // parameters, no rest parameter, a body of forms.
 Cell* callNode(const Node* call, Scope caller) {
@@ -1335,9 +1344,7 @@ Cell* callNode(const Node* call, Scope caller) {
     // body) is known from then on.
     Code* code = call->code;
     int32_t n = call->count;
-    if (entry->flag == 'f' &&
-        (!code || call->generation != codeGeneration || code->root != entry->value ||
-         code->epoch != codeEpoch)) {
+    if (entry->flag == 'f' && !keptCodeHolds(call, entry)) {
         code = functionCode(entry);
         call->code = code;
         call->generation = codeGeneration;
@@ -1423,10 +1430,9 @@ Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc) {
     if (recursionTooDeep()) return guardFailure();
     if (!collectAtEntry()) return nullptr;
     // The node remembers the code of the function it last called, as a
-    // call node does.
+    // call node does (MAPCAR's node also remembers closures).
     Code* code = call->code;
-    if (!code || call->generation != codeGeneration || code->root != entry->value ||
-        code->epoch != codeEpoch || code->kind != CodeKind::Function) {
+    if (!keptCodeHolds(call, entry) || code->kind != CodeKind::Function) {
         code = functionCode(entry);
         call->code = code;
         call->generation = codeGeneration;

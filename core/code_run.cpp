@@ -849,17 +849,21 @@ inline Cell* pureLeafValue(const Node* k, Scope sc) {
     return k->leaf == Leaf::Const ? k->aux : nullptr;
 }
 
+// Both kids of a node leaves holding integers, read as above.
+[[gnu::always_inline]] inline bool twoIntegerLeaves(const Node* k, Scope sc, Cell** a, Cell** b) {
+    *a = pureLeafValue(k->kid[0], sc);
+    *b = pureLeafValue(k->kid[1], sc);
+    return *a && *b && (*a)->kind == 'i' && (*b)->kind == 'i';
+}
+
 // + and * of two such leaves holding integers: the fold's start, its first
 // partial result and the result are taken in a row, as the fold above takes
 // them, from free entries under the cursors; anything else folds as above.
 template <Operation op, int32_t start, int32_t (*combine)(int32_t, int32_t)>
 Cell* fastFoldLeaves(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastFoldFrom<op, start>(k, sc);
-    Cell* a = pureLeafValue(k->kid[0], sc);
-    Cell* b = pureLeafValue(k->kid[1], sc);
-    if (!a || !b || a->kind != 'i' || b->kind != 'i' || !intCellCursorsFree(3)) {
-        return fastFoldFrom<op, start>(k, sc);
-    }
+    Cell *a, *b;
+    if (!twoIntegerLeaves(k, sc, &a, &b) || !intCellCursorsFree(3)) return fastFoldFrom<op, start>(k, sc);
     CODE_STEPS(2);
     int32_t first = combine(start, intValue(a));
     claimIntCellAtCursors(start);
@@ -878,11 +882,8 @@ Cell* fastFromFirstOf(const Node* k, Scope sc) {
 // from a free entry under the cursors; anything else as above.
 Cell* fastMinusLeaves(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastMinusFrom(k, sc);
-    Cell* a = pureLeafValue(k->kid[0], sc);
-    Cell* b = pureLeafValue(k->kid[1], sc);
-    if (!a || !b || a->kind != 'i' || b->kind != 'i' || !intCellCursorsFree(1)) {
-        return fastMinusFrom(k, sc);
-    }
+    Cell *a, *b;
+    if (!twoIntegerLeaves(k, sc, &a, &b) || !intCellCursorsFree(1)) return fastMinusFrom(k, sc);
     CODE_STEPS(2);
     return claimIntCellAtCursors(sub32(intValue(a), intValue(b)));
 }
@@ -1055,12 +1056,9 @@ Cell* fastNative2(const Node* nd, Scope sc) {
 template <char which>
 Cell* fastOrderLeaves(const Node* nd, Scope sc) {
     if (sc.mark > 1) return fastNative2Out(nd, sc);
-    Cell* x = pureLeafValue(nd->kid[0], sc);
-    Cell* y = pureLeafValue(nd->kid[1], sc);
     constexpr int32_t most = which == '<' || which == 'g' ? 1 : 2;
-    if (!x || !y || x->kind != 'i' || y->kind != 'i' || !intCellCursorsFree(most)) {
-        return fastNative2Out(nd, sc);
-    }
+    Cell *x, *y;
+    if (!twoIntegerLeaves(nd, sc, &x, &y) || !intCellCursorsFree(most)) return fastNative2Out(nd, sc);
     CODE_STEPS(2);
     int32_t d = sub32(intValue(x), intValue(y));
     claimIntCellAtCursors(d);
@@ -1223,12 +1221,8 @@ Cell* fastSetqConsOfLeaves(const Node* k, Scope sc) {
 
 Cell* fastIfEqualOfLeaves(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastIfOf<knownKid<fastCompare<quickNumbersEqual>>>(k, sc);
-    const Node* t = k->kid[0];
-    Cell* a = pureLeafValue(t->kid[0], sc);
-    Cell* b = pureLeafValue(t->kid[1], sc);
-    if (!a || !b || a->kind != 'i' || b->kind != 'i') {
-        return fastIfOf<knownKid<fastCompare<quickNumbersEqual>>>(k, sc);
-    }
+    Cell *a, *b;
+    if (!twoIntegerLeaves(k->kid[0], sc, &a, &b)) return fastIfOf<knownKid<fastCompare<quickNumbersEqual>>>(k, sc);
     CODE_STEPS(3);
     return ifBranch(k, intValue(a) == intValue(b), sc);
 }
@@ -1268,10 +1262,15 @@ bool twoLeaves(const Node* n) {
     return n->count == 2 && n->kid[0]->op == Op::Leaf && n->kid[1]->op == Op::Leaf;
 }
 
+// A node of `op` whose one argument is a leaf.
+bool ofOneLeaf(const Node* n, Op op) {
+    return n->op == op && n->count == 1 && n->kid[0]->op == Op::Leaf;
+}
+
 Run setqRun(const Node* n) {
     const Node* kid = n->kid[0];
-    if (kid->op == Op::OnePlus && kid->count == 1 && kid->kid[0]->op == Op::Leaf) return fastSetqStepOfLeaf<1>;
-    if (kid->op == Op::OneMinus && kid->count == 1 && kid->kid[0]->op == Op::Leaf) return fastSetqStepOfLeaf<-1>;
+    if (ofOneLeaf(kid, Op::OnePlus)) return fastSetqStepOfLeaf<1>;
+    if (ofOneLeaf(kid, Op::OneMinus)) return fastSetqStepOfLeaf<-1>;
     if (kid->op == Op::Cons && twoLeaves(kid)) return fastSetqConsOfLeaves;
     return withKid<SetqOf, fastStep<1>, fastStep<-1>, fastCons, fastFoldFrom<quickWa, 0>,
                    fastCarCdr<true>, fastCarCdr<false>>(kid);
@@ -1280,7 +1279,7 @@ Run setqRun(const Node* n) {
 Run ifRun(const Node* n) {
     const Node* kid = n->kid[0];
     if (kid->op == Op::NumberEqual && twoLeaves(kid)) return fastIfEqualOfLeaves;
-    if (kid->op == Op::Null && kid->count == 1 && kid->kid[0]->op == Op::Leaf) return fastIfNullOfLeaf;
+    if (ofOneLeaf(kid, Op::Null)) return fastIfNullOfLeaf;
     return withKid<IfOf, fastCompare<quickNumbersEqual>, fastCompare<eqTruth>,
                    fastPredicate<nullTest>, fastPredicate<atomTest>, fastNative2>(kid);
 }
@@ -1303,8 +1302,7 @@ Run fastRunOf(Op op, const Node* n) {
         case Op::Minusp: return fastMinusp;
         case Op::Cons: return fastCons;
         case Op::Eq:
-            if (n->count == 2 && n->kid[0]->op == Op::Car && n->kid[0]->count == 1 &&
-                n->kid[0]->kid[0]->op == Op::Leaf && n->kid[1]->leaf == Leaf::Quote) {
+            if (n->count == 2 && ofOneLeaf(n->kid[0], Op::Car) && n->kid[1]->leaf == Leaf::Quote) {
                 return fastEqCarQuote;
             }
             return fastCompare<eqTruth>;
