@@ -30,12 +30,15 @@ Cell* LastCell(Cell* c) {
 
 Cell* copyChain(Cell* list, int32_t n, Cell* tail, bool clearElements) {
     Cell* last;
-    Cell* head = takeList(n, tail ? tail : NILCell, [&list, clearElements] {
-        Cell* element = car(list);
-        if (clearElements) clearValues(element);
-        list = cdr(list);
+    uint32_t at = offsetIn(cl, list);
+    Cell* head = takeList(n, tail ? tail : NILCell, [&at, clearElements](const char* base) {
+        const Cell* from = reinterpret_cast<const Cell*>(base + at);
+        uint32_t element = from->car.cell.off;
+        if (clearElements) clearValues(reinterpret_cast<Cell*>(cl) + element / sizeof(Cell));
+        at = from->cdr.cell.off;
         return element;
     }, &last);
+    list = reinterpret_cast<Cell*>(reinterpret_cast<char*>(cl) + at);
     if (tail) return head;
     if (!last) return list;
     last->cdr.cell = list;

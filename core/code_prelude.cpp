@@ -266,7 +266,7 @@ bool gatherElements(Cell* list, bool charactersOnly) {
 // A list of the last n of reverseElements, from the last on, ending in tail.
 Cell* reversedList(int32_t n, Cell* tail) {
     Cell* const* e = reverseElements.data() + reverseElements.size();
-    return takeList(n, tail, [&e] { return *--e; });
+    return takeList(n, tail, [&e](const char* base) { return offsetIn(base, *--e); });
 }
 
 Cell* reverseList(Cell* x) {

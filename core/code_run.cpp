@@ -863,12 +863,10 @@ template <Operation op, int32_t start, int32_t (*combine)(int32_t, int32_t)>
 Cell* fastFoldLeaves(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastFoldFrom<op, start>(k, sc);
     Cell *a, *b;
-    if (!twoIntegerLeaves(k, sc, &a, &b) || !intCellCursorsFree(3)) return fastFoldFrom<op, start>(k, sc);
+    if (!twoIntegerLeaves(k, sc, &a, &b) || !intCellCursorsFree<3>()) return fastFoldFrom<op, start>(k, sc);
     CODE_STEPS(2);
     int32_t first = combine(start, intValue(a));
-    claimIntCellAtCursors(start);
-    claimIntCellAtCursors(first);
-    return claimIntCellAtCursors(combine(first, intValue(b)));
+    return claimIntCellsAtCursors<3>({start, first, combine(first, intValue(b))});
 }
 
 template <Operation op>
@@ -883,7 +881,7 @@ Cell* fastFromFirstOf(const Node* k, Scope sc) {
 Cell* fastMinusLeaves(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastMinusFrom(k, sc);
     Cell *a, *b;
-    if (!twoIntegerLeaves(k, sc, &a, &b) || !intCellCursorsFree(1)) return fastMinusFrom(k, sc);
+    if (!twoIntegerLeaves(k, sc, &a, &b) || !intCellCursorsFree<1>()) return fastMinusFrom(k, sc);
     CODE_STEPS(2);
     return claimIntCellAtCursors(sub32(intValue(a), intValue(b)));
 }
@@ -1058,7 +1056,7 @@ Cell* fastOrderLeaves(const Node* nd, Scope sc) {
     if (sc.mark > 1) return fastNative2Out(nd, sc);
     constexpr int32_t most = which == '<' || which == 'g' ? 1 : 2;
     Cell *x, *y;
-    if (!twoIntegerLeaves(nd, sc, &x, &y) || !intCellCursorsFree(most)) return fastNative2Out(nd, sc);
+    if (!twoIntegerLeaves(nd, sc, &x, &y) || !intCellCursorsFree<most>()) return fastNative2Out(nd, sc);
     CODE_STEPS(2);
     int32_t d = sub32(intValue(x), intValue(y));
     claimIntCellAtCursors(d);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -317,22 +318,29 @@ inline bool cellCursorFree() {
     int32_t i = curCl;
     return cellMark[i] == MARK_FREE && i + 1 < CELL_AREA_SIZE - 1;
 }
-// (For `count` integer cells taken one after the other.)
-[[gnu::always_inline]] inline bool intCellCursorsFree(int32_t count = 1) {
+// (For `count` integer cells taken one after the other; the marks of all
+// of them are read at once, MARK_FREE being 0.)
+template <int32_t count = 1>
+[[gnu::always_inline]] inline bool intCellCursorsFree() {
+    static_assert(count >= 1 && count <= 4);
     int32_t c = curCl;
     int32_t n = curI;
     if (c + count >= CELL_AREA_SIZE - 1 || n + count >= INT_AREA_SIZE - 1) return false;
-    for (int32_t i = 0; i < count; ++i) {
-        if (cellMark[c + i] != MARK_FREE || iMark[n + i] != MARK_FREE) return false;
-    }
-    return true;
+    if constexpr (count == 1) return cellMark[c] == MARK_FREE && iMark[n] == MARK_FREE;
+    uint32_t cells = 0;
+    uint32_t slots = 0;
+    std::memcpy(&cells, cellMark + c, count);
+    std::memcpy(&slots, iMark + n, count);
+    return (cells | slots) == 0;
 }
 
 // Up to n cells at once, where as many takeCell calls would take them one by
 // one: the free entries from the cursor on, short of the area's last two.
 // They are marked and counted and have a fresh list cell's state, as
-// claimCell gives it.  None where takeCell would search.  (The area's
-// globals are read once: a store into a cell could alias them.)
+// claimCell gives it (with Fill false the caller writes every cell whole
+// before anything can read it).  None where takeCell would search.  (The
+// area's globals are read once: a store into a cell could alias them.)
+template <bool Fill = true>
 inline int32_t takeCellRun(int32_t n, Cell** first) {
     uint8_t* marks = cellMark;
     int32_t start = curCl;
@@ -346,10 +354,12 @@ inline int32_t takeCellRun(int32_t n, Cell** first) {
     while (i < end && marks[i] == MARK_FREE) ++i;
     int32_t taken = i - start;
     std::memset(marks + start, MARK_USED, static_cast<size_t>(taken));
-    Cell fresh;
-    freshCell(&fresh, 'l', NILCell);
     Cell* run = cl + start;
-    for (int32_t k = 0; k < taken; ++k) run[k] = fresh;
+    if constexpr (Fill) {
+        Cell fresh;
+        freshCell(&fresh, 'l', NILCell);
+        for (int32_t k = 0; k < taken; ++k) run[k] = fresh;
+    }
     curCl = i;
     FreeCellSize -= taken;
     allocBudget -= taken;
@@ -385,6 +395,37 @@ inline Cell* newByteCell(unsigned char b) {
 // (intCellCursorsFree), else one after the other as getCell and getInt take
 // them.
 Cell* newIntCellSearching(int32_t value);
+// `count` of them in a row, as as many claimIntCellAtCursors calls would
+// take them, holding values in order; the last one.  The areas' globals are
+// read once and written before the cells, which a store could alias.
+template <int32_t count>
+[[gnu::always_inline]] inline Cell* claimIntCellsAtCursors(const std::array<int32_t, count>& values) {
+    uint8_t* cellMarks = cellMark;
+    uint8_t* intMarks = iMark;
+    int32_t c = curCl;
+    int32_t n = curI;
+    Cell* cells = cl + c;
+    int32_t* slots = iArea + n;
+    uint32_t nil = offsetIn(cl, NILCell);
+    curCl = c + count;
+    curI = n + count;
+    FreeCellSize -= count;
+    FreeIntSize -= count;
+    allocBudget -= 2 * count;
+    for (int32_t i = 0; i < count; ++i) {
+        slots[i] = values[static_cast<size_t>(i)];
+        Cell* cell = cells + i;
+        cell->kind = 'i';
+        cell->attr = 'u';
+        cell->flags = 0;
+        cell->builtin = 0;
+        cell->car.ival.index = static_cast<uint32_t>(n + i);
+        cell->cdr.cell.off = nil;
+        cellMarks[c + i] = MARK_USED;
+        intMarks[n + i] = MARK_USED;
+    }
+    return cells + count - 1;
+}
 [[gnu::always_inline]] inline Cell* claimIntCellAtCursors(int32_t value) {
     uint8_t* cellMarks = cellMark;
     uint8_t* intMarks = iMark;
@@ -819,13 +860,15 @@ Cell* LastCell(Cell* c);
 // A list of n new cells ending in tail, taken as n calls of cons take them,
 // the first holding the first element(): runs of them at a time.  *end
 // (when asked for) is the last new cell, or null.
+// Each cell is written whole, once, with the area's base held in a local
+// (element() gets it too, to read cells without reloading it).
 template <typename Next>
 Cell* takeList(int32_t n, Cell* tail, Next element, Cell** end = nullptr) {
     Cell* head = tail;
     Cell* last = nullptr;
     while (n > 0) {
         Cell* run;
-        int32_t taken = takeCellRun(n, &run);
+        int32_t taken = takeCellRun<false>(n, &run);
         if (taken == 0) {
             run = takeCell();
             taken = 1;
@@ -835,9 +878,17 @@ Cell* takeList(int32_t n, Cell* tail, Next element, Cell** end = nullptr) {
         } else {
             head = run;
         }
-        for (int32_t k = 0; k < taken; ++k) {
-            run[k].car.cell = element();
-            run[k].cdr.cell = &run[k + 1];
+        const char* const base = reinterpret_cast<const char*>(cl);
+        uint32_t at = offsetIn(base, run);
+        for (int32_t k = 0; k < taken; ++k, at += sizeof(Cell)) {
+            uint32_t e = element(base);
+            Cell* c = run + k;
+            c->kind = 'l';
+            c->attr = 'u';
+            c->flags = 0;
+            c->builtin = 0;
+            c->car.cell.off = e;
+            c->cdr.cell.off = at + static_cast<uint32_t>(sizeof(Cell));
         }
         last = &run[taken - 1];
         n -= taken;
