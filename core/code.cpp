@@ -1490,6 +1490,22 @@ Cell* expandWithCode(Binding* entry, Cell* form, Scope sc) {
     return evalKid(code->expander, sc);
 }
 
+// A macro done natively reads only its argument forms, takes no collection
+// and calls nothing back, so nothing can see the frame of (&rest b) and the
+// caller's records that its expansion is made in, nor that frame's entries
+// on the local stack: both are skipped, where pushing the entries would
+// not have reached the recursion guard's next look at the stacks.  (A frame
+// is taken and given back unseen; only its allocation could fail, when
+// memory is gone.)  An expander that declines leaves everything as it was,
+// and the whole way runs it again.
+Cell* expandAlone(Cell* argForms, const Binding* entry, int32_t callerSize) {
+    NativeExpander expand = nativeExpander(entry);
+    if (!expand) return DECLINED;
+    constexpr int32_t REST_PARAMETER_RECORDS = 2;   // tlength of (&rest b)
+    if (curLocStack + REST_PARAMETER_RECORDS + callerSize + 1 >= locStackWatch) return DECLINED;
+    return expand(argForms);
+}
+
 // A PROG body met by the plain evaluator belongs, as a rule, to a macro's
 // fresh expansion and is not met again: its code lives as long as its loop,
 // unless a macro call node expanded it (below).

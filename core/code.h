@@ -46,6 +46,9 @@ Cell* callFunction(Binding* entry, Cell* argForms, Scope caller);   // a functio
 Cell* callClosure(Cell* f, Cell* argForms, Scope caller);           // a lambda expression
 // A macro's first body form, evaluated to its expansion.
 Cell* expandWithCode(Binding* entry, Cell* form, Scope sc);
+// The expansion of a macro done natively, made before the frame its body
+// would run in is taken; DECLINED to go the whole way.
+Cell* expandAlone(Cell* argForms, const Binding* entry, int32_t callerSize);
 // A PROG body whose statements have jumped: goes on with GoSymbol pending.
 Cell* runProgLoop(Cell* body, Scope sc);
 // MacroExec has the expansion of the argument forms: when a macro call node

@@ -4,6 +4,7 @@
 // runs in a frame of those parameters followed by copies of the caller's
 // frame, and the expansion it yields is evaluated in the caller's frame.
 #include "core/code.h"
+#include "core/code_prelude.h"
 #include "core/core.h"
 
 int initTemplocForMacro(Binding* frame, int32_t n, Cell* params, Cell* argForms) {
@@ -33,6 +34,10 @@ namespace {
 // body forms, whose call yields NIL.
 Cell* expand(Cell* argForms, Binding* entry, Scope caller, bool negativeMark, bool* noBody) {
     *noBody = false;
+    if (codeEnabled) {
+        Cell* expansion = expandAlone(argForms, entry, caller.size);
+        if (expansion != DECLINED) return expansion;
+    }
     Cell* params = car(entry->value);
     int32_t n = tlength(params);
     int32_t size = n + caller.size;
