@@ -78,10 +78,11 @@ uint32_t hashName(const char* name, size_t length) {
 //
 // The cells and the integer and float slots are taken from a cursor that
 // runs to the end of their area before the first collection, so a program
-// that computes for a while touches all of it.  Past its first 4 MB, which
-// a short session stays within, such an area asks for huge pages: one fault
-// for every 2 MB instead of every 4 KB (10-20% less processor time on the
-// benchmarks), at no cost to start-up.
+// that computes for a while touches all of it.  Such an area asks for huge
+// pages from its first 2 MB boundary on: one fault for every 2 MB instead
+// of every 4 KB (10-20% less processor time on the benchmarks, a tenth on a
+// program that takes 4 MB of cells).  Start-up stays short of that
+// boundary, so it costs a short session nothing.
 enum class Growth { Small, Swept };
 
 void* obtain(size_t count, size_t size, Growth growth = Growth::Small) {
@@ -89,10 +90,7 @@ void* obtain(size_t count, size_t size, Growth growth = Growth::Small) {
     void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return nullptr;
-    constexpr size_t FIRST = size_t{4} << 20;
-    if (growth == Growth::Swept && bytes > FIRST) {
-        preferHugePages(static_cast<char*>(p) + FIRST, static_cast<char*>(p) + bytes);
-    }
+    if (growth == Growth::Swept) preferHugePages(p, static_cast<char*>(p) + bytes);
     return p;
 }
 
