@@ -627,7 +627,9 @@ Cell* dolistExpand(Cell* b) {
 // (defmacro append (&rest l) (cond ((null l) nil) ((null (cdr l)) (car l))
 // (t (list 'append1 (car l) (cons 'append (cdr l))))))
 Cell* appendExpand(Cell* l) {
-    if (!truthIntact()) return DECLINED;
+    // Even (append) evaluates the body's COND, whose evaluations make their
+    // collection tests.
+    if (!truthIntact() || !room(0)) return DECLINED;
     if (l == NILCell) return NILCell;
     if (!isCons(l) || !room(4)) return DECLINED;
     if (cdr(l) == NILCell) {
