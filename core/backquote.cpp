@@ -34,7 +34,7 @@ Cell* copyChain(Cell* list, int32_t n, Cell* tail, bool clearElements) {
     Cell* head = takeList(n, tail ? tail : NILCell, [&at, clearElements](const char* base) {
         const Cell* from = reinterpret_cast<const Cell*>(base + at);
         uint32_t element = from->car.cell.off;
-        if (clearElements) clearValues(reinterpret_cast<Cell*>(cl) + element / sizeof(Cell));
+        if (clearElements) clearValues(reinterpret_cast<Cell*>(const_cast<char*>(base) + element));
         at = from->cdr.cell.off;
         return element;
     }, &last);

@@ -1310,10 +1310,92 @@ namespace {
         ~Restore() { pendingExpansion = outer; }
     } restore;
     pendingExpansion = {call, cdr(call->form), nullptr};
-    return MacroExec(cdr(call->form), entry, caller);
+    return MacroExec(cdr(call->form), entry, caller, call->count > 0 && isAppend(call->aux) ? call : nullptr);
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// APPEND's expansions run through nodes
+//
+// (append a b ...) expands, every time, to (APPEND1 a (APPEND b ...)) in
+// fresh cells, which the plain evaluator would run; but the argument forms
+// in it are the call's own, which the call node has decoded as its kids.
+// So a call node of APPEND keeps two nodes standing for the expansion's
+// forms: a call of APPEND1 whose kids are the first argument's node and a
+// call of APPEND over the call's other kids and argument cells.  Before each
+// run they are pointed at the new expansion's cells, once the expansion is
+// seen to be that shape around the call's own argument forms (whoever made
+// it: the native expander or the prelude's definition); then they run as any
+// call node runs its form, and anything that moves the tree meanwhile sends
+// them back to the forms.  A call of one argument form runs that form's
+// node.  A call whose expansion's nodes are running already (a recursion
+// through an argument) evaluates its new expansion plainly, so that no node
+// is repointed under a run that still reads it.
+// ---------------------------------------------------------------------------
+
+struct AppendPlan {
+    Node step;            // (APPEND1 first (APPEND . rest))
+    Node rest;            // (APPEND . rest)
+    Node* stepKids[2];
+    Cell* stepSpine[2];
+    int32_t running;
+};
+
+namespace {
+
+AppendPlan* appendPlan(const Node* call, Cell* append1) {
+    if (call->plan) return call->plan;
+    AppendPlan* p = call->owner->arena.array<AppendPlan>(1);
+    Node& step = p->step;
+    step.run = runCall;
+    step.aux = step.head = append1;
+    step.count = 2;
+    step.info = 1;
+    step.kid = p->stepKids;
+    step.spine = p->stepSpine;
+    step.owner = call->owner;
+    Node& rest = p->rest;
+    rest.run = runCall;
+    rest.aux = rest.head = call->aux;
+    rest.count = call->count - 1;
+    rest.info = call->info;
+    rest.kid = call->kid + 1;
+    rest.spine = call->spine + 1;
+    rest.owner = call->owner;
+    p->stepKids[0] = call->kid[0];
+    p->stepKids[1] = &rest;
+    call->plan = p;
+    return p;
+}
+
+}  // namespace
+
+Cell* evalExpansion(const Node* call, Cell* expansion, Scope sc) {
+    if (moved(call)) return eval(expansion, sc);
+    if (call->count == 1) {
+        if (expansion != car(call->spine[0])) return eval(expansion, sc);
+        return evalKid(call->kid[0], sc);
+    }
+    Cell* inner;
+    if (!isAppendStep(expansion, car(call->spine[0]), call->spine[1], &inner)) {
+        return eval(expansion, sc);
+    }
+    AppendPlan* p = appendPlan(call, car(expansion));
+    if (p->running) return eval(expansion, sc);
+    struct Hold {
+        AppendPlan* p;
+        ~Hold() { p->running = 0; }
+    } hold{p};
+    p->running = 1;
+    p->step.form = expansion;
+    p->step.epoch = codeEpoch;
+    p->stepSpine[0] = cdr(expansion);
+    p->stepSpine[1] = cdr(cdr(expansion));
+    p->rest.form = inner;
+    p->rest.epoch = codeEpoch;
+    return runCall(&p->step, sc);
+}
 
 // Whether the code a call node keeps is still that of the function entry:
 // the entry holds the definition it was decoded from, unchanged since, and

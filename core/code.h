@@ -49,6 +49,8 @@ Cell* expandWithCode(Binding* entry, Cell* form, Scope sc);
 // The expansion of a macro done natively, made before the frame its body
 // would run in is taken; DECLINED to go the whole way.
 Cell* expandAlone(Cell* argForms, const Binding* entry, int32_t callerSize);
+// MacroExec's evaluation of the expansion a macro call node made.
+Cell* evalExpansion(const Node* call, Cell* expansion, Scope sc);
 // A PROG body whose statements have jumped: goes on with GoSymbol pending.
 Cell* runProgLoop(Cell* body, Scope sc);
 // MacroExec has the expansion of the argument forms: when a macro call node

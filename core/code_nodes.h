@@ -113,6 +113,8 @@ struct Node {
     // that its expansions ran, kept for the next expansion (code.cpp).
     Code* owner;
     mutable Code* expansions;
+    // A call of APPEND: the nodes its expansions run through (code.cpp).
+    mutable struct AppendPlan* plan;
 };
 
 

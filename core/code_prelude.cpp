@@ -641,6 +641,24 @@ Cell* appendExpand(Cell* l) {
     return list3(APPEND1_, car(l), cons(APPEND_, cdr(l)));
 }
 
+}  // namespace
+
+bool isAppend(const Cell* symbol) { return symbol == APPEND_; }
+
+bool isAppendStep(Cell* expansion, const Cell* first, const Cell* rest, Cell** inner) {
+    if (!isCons(expansion) || car(expansion) != APPEND1_) return false;
+    Cell* a = cdr(expansion);
+    if (!isCons(a) || car(a) != first) return false;
+    Cell* b = cdr(a);
+    if (!isCons(b) || cdr(b) != NILCell) return false;
+    Cell* r = car(b);
+    if (!isCons(r) || car(r) != APPEND_ || cdr(r) != rest) return false;
+    *inner = r;
+    return true;
+}
+
+namespace {
+
 // (defmacro lambda (&rest b) `(function (lambda ,@b)))
 Cell* lambdaExpand(Cell* b) {
     if (b != NILCell && (!isCons(b) || isCircular(b))) return DECLINED;

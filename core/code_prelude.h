@@ -43,3 +43,8 @@ NativeFrameBody nativeFrameBody(const Binding* entry);
 // the value of the macro's &rest parameter.
 using NativeExpander = Cell* (*)(Cell* rest);
 NativeExpander nativeExpander(const Binding* entry);
+// APPEND, and whether `expansion` is (APPEND1 first (APPEND . rest)), what
+// APPEND makes of argument forms that start with `first` followed by the
+// list `rest`; *inner is then its (APPEND . rest).
+bool isAppend(const Cell* symbol);
+bool isAppendStep(Cell* expansion, const Cell* first, const Cell* rest, Cell** inner);

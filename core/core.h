@@ -841,7 +841,10 @@ Cell* Let(Cell* tail, Scope sc);
 Cell* finishScope(Binding* frame, int32_t n, Scope sc, Cell* result);
 Cell* LetAst(Cell* tail, Scope sc);
 int initTemplocForMacro(Binding* frame, int32_t n, Cell* params, Cell* argForms);
-Cell* MacroExec(Cell* argForms, Binding* entry, Scope caller);
+// With a macro call node of the code cache, its expansion may run through
+// the node (code.cpp: evalExpansion).
+struct Node;
+Cell* MacroExec(Cell* argForms, Binding* entry, Scope caller, const Node* call = nullptr);
 Cell* MacroExec2(Cell* argForms, Binding* entry, Scope caller);
 Cell* tprogn(Cell* forms, Scope sc);
 Cell* tprog1(Cell* forms, Scope sc);

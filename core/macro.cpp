@@ -71,13 +71,15 @@ Cell* expand(Cell* argForms, Binding* entry, Scope caller, bool negativeMark, bo
 
 }  // namespace
 
-Cell* MacroExec(Cell* argForms, Binding* entry, Scope caller) {
+Cell* MacroExec(Cell* argForms, Binding* entry, Scope caller, const Node* call) {
     bool noBody;
     Cell* expansion = expand(argForms, entry, caller, true, &noBody);
     if (!expansion || noBody) return expansion;
     Protect protect(expansion);
     if (codeEnabled) noteExpansion(argForms, expansion);
-    return eval(expansion, Scope{caller.frame, caller.size, 0});
+    Scope sc{caller.frame, caller.size, 0};
+    if (call) return evalExpansion(call, expansion, sc);
+    return eval(expansion, sc);
 }
 
 Cell* MacroExec2(Cell* argForms, Binding* entry, Scope caller) {
