@@ -26,7 +26,9 @@
 //     macro call node keeps the trees of the PROG loops its expansions ran,
 //     and a tree is used for a new expansion only after a walk along it has
 //     found the new cells shaped exactly as decoding read the old ones and
-//     pointed every node at them.
+//     pointed every node at them.  Likewise a call of APPEND runs each fresh
+//     expansion through two nodes of its own, pointed at the new cells once
+//     they are seen to be that shape around the call's own argument forms.
 //  4. A leaf (a constant, a variable, a quoted object) is evaluated inline
 //     only while the allocation budget says that its collection test passes;
 //     otherwise it is evaluated by eval, which collects.
