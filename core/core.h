@@ -356,9 +356,14 @@ inline int32_t takeCellRun(int32_t n, Cell** first) {
     std::memset(marks + start, MARK_USED, static_cast<size_t>(taken));
     Cell* run = cl + start;
     if constexpr (Fill) {
-        Cell fresh;
-        freshCell(&fresh, 'l', NILCell);
-        for (int32_t k = 0; k < taken; ++k) run[k] = fresh;
+        // Two fresh cells are three words: the run is filled a pair at a time.
+        Cell fresh[2];
+        freshCell(&fresh[0], 'l', NILCell);
+        fresh[1] = fresh[0];
+        char* to = reinterpret_cast<char*>(run);
+        int32_t k = 0;
+        for (; k + 2 <= taken; k += 2, to += sizeof fresh) std::memcpy(to, fresh, sizeof fresh);
+        if (k < taken) run[k] = fresh[0];
     }
     curCl = i;
     FreeCellSize -= taken;
