@@ -15,8 +15,10 @@ int32_t tlength(const Cell* c) {
     return chainCells(c, &cycle);
 }
 
-// Brent's method finds the cycle's length; a second walk finds where it
-// starts.  No allocation, and two walks at most.
+// A chain with more cells than are in use runs into a cycle: the cells are
+// counted plainly up to that, and only a longer chain is walked again by
+// Brent's method, which finds the cycle's length; a further walk finds where
+// it starts.  No allocation.
 int32_t chainCells(const Cell* c, bool* cycle) {
     auto next = [](const Cell* x) -> const Cell* {
         const Cell* n = cdr(x);
@@ -24,6 +26,14 @@ int32_t chainCells(const Cell* c, bool* cycle) {
     };
     *cycle = false;
     if (c->kind != 'l') return 0;
+    {
+        const int32_t inUse = CELL_AREA_SIZE - FreeCellSize;
+        int32_t count = 1;
+        for (const Cell* x = next(c); x; x = next(x)) {
+            if (++count > inUse) break;
+        }
+        if (count <= inUse) return count;
+    }
     int32_t power = 1, length = 1, count = 1;
     const Cell* tortoise = c;
     const Cell* hare = next(c);
