@@ -55,7 +55,7 @@ Cell* Copy(Cell* c) {
     };
     // One work list for every call: taking cells cannot call back.
     static std::vector<Pending>& work = *new std::vector<Pending>;
-    Cell* root = getCell();
+    Cell* root = takeCell();
     work.assign(1, {c, root});
     while (!work.empty()) {
         Pending w = work.back();
@@ -65,7 +65,7 @@ Cell* Copy(Cell* c) {
         for (;;) {
             Cell* a = car(from);
             if (isCons(a)) {
-                Cell* copy = getCell();
+                Cell* copy = takeCell();
                 to->car.cell = copy;
                 work.push_back({a, copy});
             } else {
@@ -76,7 +76,7 @@ Cell* Copy(Cell* c) {
                 to->cdr.cell = d;
                 break;
             }
-            Cell* next = getCell();
+            Cell* next = takeCell();
             to->cdr.cell = next;
             to = next;
             from = d;
