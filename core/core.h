@@ -400,8 +400,8 @@ inline Cell* newByteCell(unsigned char b) {
 // (intCellCursorsFree), else one after the other as getCell and getInt take
 // them.
 Cell* newIntCellSearching(int32_t value);
-// `count` of them in a row, as as many claimIntCellAtCursors calls would
-// take them, holding values in order; the last one.  The areas' globals are
+// `count` of them in a row, taken as that many claimIntCellAtCursors calls
+// would take them, holding values in order; the last one.  The areas' globals are
 // read once and written before the cells, which a store could alias.
 template <int32_t count>
 [[gnu::always_inline]] inline Cell* claimIntCellsAtCursors(const std::array<int32_t, count>& values) {

@@ -81,8 +81,8 @@ uint32_t hashName(const char* name, size_t length) {
 // that computes for a while touches all of it.  Such an area asks for huge
 // pages from its first 2 MB boundary on: one fault for every 2 MB instead
 // of every 4 KB (10-20% less processor time on the benchmarks, a tenth on a
-// program that takes 4 MB of cells).  Start-up stays short of that
-// boundary, so it costs a short session nothing.
+// program that takes 4 MB of cells).  Start-up and a short session's peak
+// memory measured the same as with small pages.
 enum class Growth { Small, Swept };
 
 void* obtain(size_t count, size_t size, Growth growth = Growth::Small) {
