@@ -400,56 +400,42 @@ inline Cell* newByteCell(unsigned char b) {
 // (intCellCursorsFree), else one after the other as getCell and getInt take
 // them.
 Cell* newIntCellSearching(int32_t value);
-// `count` of them in a row, taken as that many claimIntCellAtCursors calls
-// would take them, holding values in order; the last one.  The areas' globals are
-// read once and written before the cells, which a store could alias.
+// `count` of them in a row, as that many single claims would take them,
+// holding values in order; the last one.  (The areas' globals are read
+// before any cell is written: a store into a cell could alias them.)
 template <int32_t count>
 [[gnu::always_inline]] inline Cell* claimIntCellsAtCursors(const std::array<int32_t, count>& values) {
     uint8_t* cellMarks = cellMark;
     uint8_t* intMarks = iMark;
     int32_t c = curCl;
     int32_t n = curI;
-    Cell* cells = cl + c;
-    int32_t* slots = iArea + n;
-    uint32_t nil = offsetIn(cl, NILCell);
+    Cell* cells = &cl[c];
+    int32_t* slots = &iArea[n];
+    Cell* nil = NILCell;
     curCl = c + count;
     curI = n + count;
     FreeCellSize -= count;
     FreeIntSize -= count;
     allocBudget -= 2 * count;
+    // The words first, whose references read the areas' bases, then the
+    // bytes, whose stores could alias them.
     for (int32_t i = 0; i < count; ++i) {
         slots[i] = values[static_cast<size_t>(i)];
-        Cell* cell = cells + i;
-        cell->kind = 'i';
-        cell->attr = 'u';
-        cell->flags = 0;
-        cell->builtin = 0;
-        cell->car.ival.index = static_cast<uint32_t>(n + i);
-        cell->cdr.cell.off = nil;
+        cells[i].car.ival = &slots[i];
+        cells[i].cdr.cell = nil;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        cells[i].kind = 'i';
+        cells[i].attr = 'u';
+        cells[i].flags = 0;
+        cells[i].builtin = 0;
         cellMarks[c + i] = MARK_USED;
         intMarks[n + i] = MARK_USED;
     }
-    return cells + count - 1;
+    return &cells[count - 1];
 }
 [[gnu::always_inline]] inline Cell* claimIntCellAtCursors(int32_t value) {
-    uint8_t* cellMarks = cellMark;
-    uint8_t* intMarks = iMark;
-    int32_t c = curCl;
-    int32_t n = curI;
-    Cell* cell = &cl[c];
-    int32_t* slot = &iArea[n];
-    Cell* nil = NILCell;
-    curCl = c + 1;
-    curI = n + 1;
-    --FreeCellSize;
-    --FreeIntSize;
-    allocBudget -= 2;
-    *slot = value;
-    freshCell(cell, 'i', nil);
-    cell->car.ival = slot;
-    cellMarks[c] = MARK_USED;
-    intMarks[n] = MARK_USED;
-    return cell;
+    return claimIntCellsAtCursors<1>({value});
 }
 [[gnu::always_inline]] inline Cell* newIntCell(int32_t value) {
     if (!intCellCursorsFree()) return newIntCellSearching(value);
