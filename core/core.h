@@ -147,6 +147,11 @@ extern Binding* fv;
 extern int32_t curCl, curN, curI, curStr, curStrAddr, curSv, curFv;
 extern int32_t FreeCellSize, FreeNumberSize, FreeIntSize;
 extern int GetToEndCell;
+// How far into each area entries have ever been taken: the marks from there
+// on have never been written and are all free.  A cursor short of the end
+// has reached as far as it stands; once it wraps, the whole area counts.
+// (The collector resets and counts marks only this far.)
+extern int32_t cellReach, intReach, floatReach;
 
 // At least how many allocations may still be made before a free counter can
 // fall to the collection threshold.  Every allocation takes one from it, so

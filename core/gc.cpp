@@ -6,6 +6,7 @@
 // free counters from what stayed marked.  There is no sweep: the next-fit
 // allocators take whatever is unmarked.  Marking uses an explicit work stack,
 // so no structure, however long or deep, needs native stack.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -150,12 +151,19 @@ void gc() {
     // Reset: symbols keep their permanent mark.  (Through a local pointer:
     // a byte store could alias the global one, which would keep the loop
     // from being vectorised.)
+    // Marks past an area's reach were never written, so the reset and the
+    // counts stop there: an untouched tail (the whole float area of a
+    // program without floats) costs nothing and is not brought into memory.
+    cellReach = std::max(cellReach, curCl);
+    intReach = std::max(intReach, curI);
+    floatReach = std::max(floatReach, curN);
     uint8_t* marks = cellMark;
-    for (int32_t i = 0; i < CELL_AREA_SIZE; ++i) {
+    const int32_t cellsReached = cellReach;
+    for (int32_t i = 0; i < cellsReached; ++i) {
         marks[i] = marks[i] == MARK_PERMANENT ? MARK_PERMANENT : MARK_FREE;
     }
-    memset(nMark, MARK_FREE, NUMBER_AREA_SIZE);
-    memset(iMark, MARK_FREE, INT_AREA_SIZE);
+    memset(nMark, MARK_FREE, static_cast<size_t>(floatReach));
+    memset(iMark, MARK_FREE, static_cast<size_t>(intReach));
     clearFrameMarks();
 
     // The root stacks of a deep recursion are long and point all over the
@@ -187,9 +195,9 @@ void gc() {
     pruneSideTables();
     sweepCode();
 
-    int32_t cells = countMarked(cellMark, CELL_AREA_SIZE);
-    int32_t floats = countMarked(nMark, NUMBER_AREA_SIZE);
-    int32_t ints = countMarked(iMark, INT_AREA_SIZE);
+    int32_t cells = countMarked(cellMark, cellReach);
+    int32_t floats = countMarked(nMark, floatReach);
+    int32_t ints = countMarked(iMark, intReach);
     FreeCellSize = CELL_AREA_SIZE - cells;
     FreeNumberSize = NUMBER_AREA_SIZE - floats;
     FreeIntSize = INT_AREA_SIZE - ints;

@@ -31,6 +31,7 @@ int32_t curCl, curN, curI, curStr, curStrAddr, curSv, curFv;
 int32_t FreeCellSize, FreeNumberSize, FreeIntSize;
 uint32_t chainEpoch = 1;
 int GetToEndCell;
+int32_t cellReach, intReach, floatReach;
 int32_t allocBudget;
 
 void refreshAllocBudget() {
@@ -116,9 +117,10 @@ void growHash() {
 }
 
 // Next-fit search over a mark array of `size` entries, starting at *cursor.
-// The last entry is never taken: the cursor wraps to 0 when it reaches it.
+// The last entry is never taken: the cursor wraps to 0 when it reaches it,
+// and from then on the whole area counts as reached (*reach).
 // Returns the index taken, or -1 when every other entry is in use.
-int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int* wrapFlag) {
+int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int32_t* reach, int* wrapFlag) {
     const int32_t last = size - 1;
     int32_t start = *cursor;
     int32_t found = -1;
@@ -128,6 +130,7 @@ int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int* wrapFlag) {
         found = static_cast<int32_t>(static_cast<uint8_t*>(p) - marks);
     } else {
         if (wrapFlag) *wrapFlag = 1;
+        *reach = size;
         if (void* q = memchr(marks, MARK_FREE, static_cast<size_t>(start))) {
             found = static_cast<int32_t>(static_cast<uint8_t*>(q) - marks);
         }
@@ -136,6 +139,7 @@ int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int* wrapFlag) {
     int32_t next = found + 1;
     if (next == last) {
         next = 0;
+        *reach = size;
         if (wrapFlag) *wrapFlag = 1;
     }
     *cursor = next;
@@ -173,7 +177,7 @@ bool AllocMemory() {
         puts("エラー: セル領域の獲得に失敗しました。");
         return false;
     }
-    curCl = 0;
+    curCl = cellReach = 0;
     FreeCellSize = CELL_AREA_SIZE;
     GetToEndCell = 0;
 
@@ -198,7 +202,7 @@ bool AllocMemory() {
         puts("エラー: 数値領域の獲得に失敗しました");
         return false;
     }
-    curN = 0;
+    curN = floatReach = 0;
     FreeNumberSize = NUMBER_AREA_SIZE;
 
     iArea = static_cast<int32_t*>(obtain(INT_AREA_SIZE, sizeof(int32_t), Growth::Swept));
@@ -207,7 +211,7 @@ bool AllocMemory() {
         puts("エラー: 整数領域の獲得に失敗しました");
         return false;
     }
-    curI = 0;
+    curI = intReach = 0;
     FreeIntSize = INT_AREA_SIZE;
 
     sv = static_cast<Binding*>(obtain(GLOBAL_TABLE_SIZE, sizeof(Binding)));
@@ -295,6 +299,7 @@ void releaseStorage() {
     symbolHash = nullptr;
     symbolHashSize = 1u << 10;
     curCl = curN = curI = curStr = curStrAddr = curSv = curFv = 0;
+    cellReach = intReach = floatReach = 0;
     curCellStack = curLocStack = curStaticStack = 0;
     NILCell = TCell = nullptr;
 }
@@ -308,13 +313,13 @@ int32_t* getInt(int32_t value) { return takeInt(value); }
 long double* getNumber(long double value) { return takeNumber(value); }
 
 Cell* getCellSearching() {
-    int32_t i = nextFit(cellMark, CELL_AREA_SIZE, &curCl, &GetToEndCell);
+    int32_t i = nextFit(cellMark, CELL_AREA_SIZE, &curCl, &cellReach, &GetToEndCell);
     if (i < 0) fatal("エラー: セル領域が一杯です。終了します。");
     return claimCell(i);
 }
 
 int32_t* getIntSearching(int32_t value) {
-    int32_t i = nextFit(iMark, INT_AREA_SIZE, &curI, nullptr);
+    int32_t i = nextFit(iMark, INT_AREA_SIZE, &curI, &intReach, nullptr);
     if (i < 0) fatal("エラー: 整数領域が一杯です。終了します。");
     return claimInt(i, value);
 }
@@ -327,7 +332,7 @@ Cell* newIntCellSearching(int32_t value) {
 }
 
 long double* getNumberSearching(long double value) {
-    int32_t i = nextFit(nMark, NUMBER_AREA_SIZE, &curN, nullptr);
+    int32_t i = nextFit(nMark, NUMBER_AREA_SIZE, &curN, &floatReach, nullptr);
     if (i < 0) fatal("エラー: 数値領域が一杯です。終了します。");
     return claimNumber(i, value);
 }
