@@ -795,13 +795,16 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
 }
 
 // The rest of a function call once its frame is bound: the body, read from
-// the entry now, then the frame kept for a closure or released.
-Cell* runFunctionBody(Binding* entry, Code* code, Binding* frame, int32_t n) {
+// the entry now, then the frame kept for a closure or released.  `known`:
+// the caller has just seen the entry hold the code's definition, decoded in
+// this epoch with a body of forms, and only simple evaluations (which
+// change no code) have run since.
+Cell* runFunctionBody(Binding* entry, Code* code, Binding* frame, int32_t n, bool known = false) {
     pushLocFrame(frame, n);
     Cell* value = entry->value;
     Cell* result;
     Scope inner{frame, n, 0};
-    if (code->root == value && code->epoch == codeEpoch && code->body.count >= 0) {
+    if (known || (code->root == value && code->epoch == codeEpoch && code->body.count >= 0)) {
         Running running(code);
         const Seq& body = code->body;
         if (code->frameNative && (result = code->frameNative(frame, n)) != DECLINED) {
@@ -1497,7 +1500,8 @@ Cell* callNode(const Node* call, Scope caller) {
             return runFunctionBody(entry, code, frame, n);
         }
     }
-    if (marker >= 0) curCellStack = marker;
+    if (marker < 0) return runFunctionBody(entry, code, frame, n, true);
+    curCellStack = marker;
     return runFunctionBody(entry, code, frame, n);
 }
 
