@@ -148,15 +148,15 @@ void gc() {
 #ifdef TANPOPO_FUZZ
     fuzzStep(20'000);   // a collection scans every area: it weighs as many steps
 #endif
-    // Reset: symbols keep their permanent mark.  (Through a local pointer:
-    // a byte store could alias the global one, which would keep the loop
-    // from being vectorised.)
     // Marks past an area's reach were never written, so the reset and the
     // counts stop there: an untouched tail (the whole float area of a
     // program without floats) costs nothing and is not brought into memory.
     cellReach = std::max(cellReach, curCl);
     intReach = std::max(intReach, curI);
     floatReach = std::max(floatReach, curN);
+    // Reset: symbols keep their permanent mark.  (Through a local pointer:
+    // a byte store could alias the global one, which would keep the loop
+    // from being vectorised.)
     uint8_t* marks = cellMark;
     const int32_t cellsReached = cellReach;
     for (int32_t i = 0; i < cellsReached; ++i) {
