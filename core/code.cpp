@@ -717,30 +717,12 @@ int bindDecoded(Binding* frame, const Params& p, Cell* argForms, Scope caller) {
     return bindArguments(frame, 0, count, p.rest, argForms, caller, protect);
 }
 
-// The same with the decoded argument forms of a node, from kid `first` on,
-// when the node holds one for each parameter before a rest parameter, and
-// exactly one for each parameter without one; otherwise from argForms.
-int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, Cell* argForms,
-             Scope caller) {
-    if (!frame || p.n == 0) return 1;
-    int32_t given = call->count - first;
+// The rest of bindKids (below) from argument `from`, the first that does not run
+// simply (or the rest parameter), on: from there the argument forms and the
+// values so far are protected.
+[[gnu::noinline]] int bindKidsFrom(Binding* frame, const Params& p, const Node* call, int32_t first,
+                                   Cell* argForms, Scope caller, int32_t from) {
     int32_t fixed = p.rest >= 0 ? p.rest : p.n;
-    if (p.rest == -2 || given < fixed || (p.rest < 0 && (given != p.n || !call->info)) ||
-        call->epoch != codeEpoch) {
-        return bindDecoded(frame, p, argForms, caller);
-    }
-    for (int32_t i = 0; i < p.n; ++i) {
-        frame[i].flag = 0;
-        frame[i].symbol = p.names[i];
-        frame[i].value = p.names[i] ? NILCell : nullptr;
-    }
-    // The plain evaluator meets a runaway recursion through calls with
-    // arguments at an argument, deeper than the next call: so does this one,
-    // whose argument is tested as if a call level deeper.
-    if (given > 0 && recursionTooDeepBy(CALL_LEVEL_BYTES)) {
-        guardFailure();
-        return 0;
-    }
     // The protection of the argument forms and the values so far is pushed
     // once an argument does not run simply: before that, nothing could be
     // collected while it would have been there.
@@ -752,7 +734,7 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
         IncCellStack(argForms);
         for (int32_t j = 0; j < bound; ++j) IncCellStack(frame[j].value);
     };
-    for (int32_t i = 0; i < fixed; ++i) {
+    for (int32_t i = from; i < fixed; ++i) {
         const Node* k = call->kid[first + i];
         Cell* value;
         if (runsSimply(k)) {
@@ -791,6 +773,43 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
         frame[fixed].value = value;
     }
     if (marker >= 0) curCellStack = marker;
+    return 1;
+}
+
+// The same with the decoded argument forms of a node, from kid `first` on,
+// when the node holds one for each parameter before a rest parameter, and
+// exactly one for each parameter without one; otherwise from argForms.
+int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, Cell* argForms,
+             Scope caller) {
+    if (!frame || p.n == 0) return 1;
+    int32_t given = call->count - first;
+    int32_t fixed = p.rest >= 0 ? p.rest : p.n;
+    if (p.rest == -2 || given < fixed || (p.rest < 0 && (given != p.n || !call->info)) ||
+        call->epoch != codeEpoch) {
+        return bindDecoded(frame, p, argForms, caller);
+    }
+    for (int32_t i = 0; i < p.n; ++i) {
+        frame[i].flag = 0;
+        frame[i].symbol = p.names[i];
+        frame[i].value = p.names[i] ? NILCell : nullptr;
+    }
+    // The plain evaluator meets a runaway recursion through calls with
+    // arguments at an argument, deeper than the next call: so does this one,
+    // whose argument is tested as if a call level deeper.
+    if (given > 0 && recursionTooDeepBy(CALL_LEVEL_BYTES)) {
+        guardFailure();
+        return 0;
+    }
+    // The arguments that run simply, up to the first that does not: nothing
+    // needs protecting while they run, since nothing can be collected.
+    for (int32_t i = 0; i < fixed; ++i) {
+        const Node* k = call->kid[first + i];
+        if (!runsSimply(k)) return bindKidsFrom(frame, p, call, first, argForms, caller, i);
+        Cell* value = fastEval(k, caller);
+        if (!value) return 0;
+        frame[i].value = value;
+    }
+    if (p.rest >= 0) return bindKidsFrom(frame, p, call, first, argForms, caller, fixed);
     return 1;
 }
 
@@ -935,6 +954,8 @@ inline NativeBody nativeOf(const Code* code) {
 Cell* callNative(Binding* entry, NativeBody body, Code* code, const Node* call, int32_t first,
                  Cell* argForms, Scope caller) {
     const Params& p = code->params;
+    // nativeOf gives a native body only for parameters that fit these.
+    if (p.n > MAX_NATIVE_PARAMETERS) __builtin_unreachable();
     Binding local[MAX_NATIVE_PARAMETERS] = {};
     int ok = call ? bindKids(local, p, call, first, argForms, caller)
                   : bindDecoded(local, p, argForms, caller);
@@ -1409,6 +1430,54 @@ inline bool keptCodeHolds(const Node* call, const Binding* entry) {
            code->epoch == codeEpoch;
 }
 
+namespace {
+
+// The rest of callNode's call from argument `first`, the first that does
+// not run simply, on: from there the argument forms and the values so far
+// are protected, and an argument that changes code leaves the others to the
+// plain binder.
+[[gnu::noinline]] Cell* callNodeFrom(const Node* call, Binding* entry, Code* code, Binding* frame,
+                                     int32_t first, Scope caller) {
+    int32_t n = call->count;
+    Cell** names = code->params.names;
+    int32_t marker = curCellStack;
+    IncCellStack(nullptr);
+    IncCellStack(cdr(call->form));
+    for (int32_t j = 0; j < first; ++j) IncCellStack(frame[j].value);
+    for (int32_t i = first; i < n; ++i) {
+        const Node* k = call->kid[i];
+        Cell* value = evalKid(k, caller);
+        if (!value) {
+            curCellStack = marker;
+            puts("エラー: 引数の数が違います");
+            dropFrame(frame);
+            return nullptr;
+        }
+        frame[i] = Binding{0, names[i], value};
+        IncCellStack(value);
+        if (moved(call)) {
+            // Records after i are bound as initTemploc binds them.
+            for (int32_t j = i + 1; j < n; ++j) frame[j] = Binding{0, names[j], NILCell};
+            int ok;
+            {
+                Protect protect;
+                ok = bindArguments(frame, i + 1, n, -1, cdr(call->spine[i]), caller, protect);
+            }
+            curCellStack = marker;
+            if (!ok) {
+                puts("エラー: 引数の数が違います");
+                dropFrame(frame);
+                return nullptr;
+            }
+            return runFunctionBody(entry, code, frame, n);
+        }
+    }
+    curCellStack = marker;
+    return runFunctionBody(entry, code, frame, n);
+}
+
+}  // namespace
+
 // The common call, everything in one place: as many argument forms as
 // parameters, no rest parameter, a body of forms.
 Cell* callNode(const Node* call, Scope caller) {
@@ -1453,56 +1522,20 @@ Cell* callNode(const Node* call, Scope caller) {
     Binding* frame = callFrame(n);
     if (!frame) return nullptr;
     Cell** names = code->params.names;
-    Cell* argForms = cdr(call->form);
-    // The protection of the argument forms and the values so far is pushed
-    // once an argument does not run simply: before that, nothing could be
-    // collected while it would have been there.
-    int32_t marker = -1;
+    // The arguments that run simply, up to the first that does not: nothing
+    // needs protecting while they run, since nothing can be collected.
     for (int32_t i = 0; i < n; ++i) {
         const Node* k = call->kid[i];
-        Cell* value;
-        if (runsSimply(k)) {
-            value = fastEval(k, caller);
-        } else {
-            if (marker < 0) {
-                marker = curCellStack;
-                IncCellStack(nullptr);
-                IncCellStack(argForms);
-                for (int32_t j = 0; j < i; ++j) IncCellStack(frame[j].value);
-            }
-            value = k->run(k, caller);
-        }
+        if (!runsSimply(k)) return callNodeFrom(call, entry, code, frame, i, caller);
+        Cell* value = fastEval(k, caller);
         if (!value) {
-            if (marker >= 0) curCellStack = marker;
             puts("エラー: 引数の数が違います");
             dropFrame(frame);
             return nullptr;
         }
-        frame[i].flag = 0;
-        frame[i].symbol = names[i];
-        frame[i].value = value;
-        if (marker < 0) continue;
-        IncCellStack(value);
-        if (moved(call)) {
-            // Records after i are bound as initTemploc binds them.
-            for (int32_t j = i + 1; j < n; ++j) frame[j] = Binding{0, names[j], NILCell};
-            int ok;
-            {
-                Protect protect;
-                ok = bindArguments(frame, i + 1, n, -1, cdr(call->spine[i]), caller, protect);
-            }
-            curCellStack = marker;
-            if (!ok) {
-                puts("エラー: 引数の数が違います");
-                dropFrame(frame);
-                return nullptr;
-            }
-            return runFunctionBody(entry, code, frame, n);
-        }
+        frame[i] = Binding{0, names[i], value};
     }
-    if (marker < 0) return runFunctionBody(entry, code, frame, n, true);
-    curCellStack = marker;
-    return runFunctionBody(entry, code, frame, n);
+    return runFunctionBody(entry, code, frame, n, true);
 }
 
 Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc) {
