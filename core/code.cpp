@@ -1582,11 +1582,13 @@ Cell* callClosure(Cell* f, Cell* argForms, Scope caller) {
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller) {
     if (!isCons(cdr(f))) return syntaxError();
     // The node remembers the last closure it called, and its tree the
-    // closure frame it was last called with.
+    // closure frame it was last called with, which the tree was seen to fit
+    // (a captured frame's records keep their symbols while it is in use).
     Code* code = call->code;
     bool known = code && call->generation == codeGeneration && code->root == f && current(code);
-    ClosureEnv env = known && code->envGeneration == closureEnvGeneration ? code->env : closureEnv(f);
-    if (!known || !fitsEnv(code, env)) {
+    bool sameEnv = known && code->envGeneration == closureEnvGeneration;
+    ClosureEnv env = sameEnv ? code->env : closureEnv(f);
+    if (!known || (!sameEnv && !fitsEnv(code, env))) {
         code = lambdaCode(f, env);
         call->code = code;
         call->generation = codeGeneration;

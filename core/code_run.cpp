@@ -9,6 +9,7 @@
 #include "array/array.h"
 #include "core/code_nodes.h"
 #include "core/code_prelude.h"
+#include "core/frames.h"
 
 namespace {
 
@@ -550,8 +551,7 @@ Cell* runLetStar(const Node* nd, Scope sc) {
                     return nullptr;
                 }
             }
-            frame[i].symbol = nd->names[i];
-            frame[i].value = value;
+            bindLate(frame, i, nd->names[i], value);
             protect.add(value);
             if (moved(nd)) {
                 if (!bindLetAst(frame, i + 1, n, cdr(nd->spine[i]), inner, protect)) return nullptr;

@@ -619,8 +619,8 @@ struct Protect {
 Binding* newFrame(int32_t n);        // null on failure (and for n == 0)
 void releaseFrame(Binding* frame);   // the construct is done with it
 void captureFrame(Binding* frame);   // FUNCTION stored it in a closure
-void pinFrame(Binding* frame);       // kept allocated while a call writes back into it
-void unpinFrame(Binding* frame);
+// (pinFrame and unpinFrame, which keep a frame allocated while a call
+// writes back into it, are in frames.h.)
 void copyRecords(Binding* to, const Binding* from, int32_t count);
 void markFrameValues(Binding* frame, void (*markValue)(Cell*));
 void sweepFrames();                  // after marking: free unreferenced released frames

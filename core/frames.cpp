@@ -124,14 +124,6 @@ void captureFrame(Binding* frame) {
     capturedFrames = h;
 }
 
-void pinFrame(Binding* frame) {
-    if (frame) ++header(frame)->pins;
-}
-
-void unpinFrame(Binding* frame) {
-    if (frame) --header(frame)->pins;
-}
-
 void copyRecords(Binding* to, const Binding* from, int32_t count) {
     for (int32_t i = 0; i < count; ++i) to[i] = from[i];
 }

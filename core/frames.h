@@ -25,6 +25,24 @@ inline FrameHeader* frameHeader(const Binding* frame) {
     return reinterpret_cast<FrameHeader*>(const_cast<Binding*>(frame)) - 1;
 }
 
+// A frame kept allocated while a closure call will still write back into it.
+inline void pinFrame(Binding* frame) {
+    if (frame) ++frameHeader(frame)->pins;
+}
+inline void unpinFrame(Binding* frame) {
+    if (frame) --frameHeader(frame)->pins;
+}
+
+// LET* binds each record of its frame after the init forms before it have
+// run in that frame, where FUNCTION may have captured it: a record bound
+// late in a captured frame changes what the frame's closures see, so what
+// closure calls keep of captured frames (closureEnvGeneration) lapses.
+inline void bindLate(Binding* frame, int32_t i, Cell* symbol, Cell* value) {
+    frame[i].symbol = symbol;
+    frame[i].value = value;
+    if (frameHeader(frame)->captured) ++closureEnvGeneration;
+}
+
 // newFrame's records left unfilled: the caller fills every record.
 inline Binding* takeFrame(int32_t n) {
     if (n > 0 && n <= POOLED_MAX && freeLists[n]) {

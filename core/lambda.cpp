@@ -6,6 +6,7 @@
 // and writes the copies back into the captured frame.
 #include "core/code.h"
 #include "core/core.h"
+#include "core/frames.h"
 
 namespace {
 

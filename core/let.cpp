@@ -6,6 +6,7 @@
 // evaluates its init forms in the enclosing frame, LET* in the new one,
 // where a binding becomes visible once its value is stored.
 #include "core/core.h"
+#include "core/frames.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ bool bindLetAst(Binding* frame, int32_t i, int32_t n, Cell* b, Scope inner, Prot
                 return false;
             }
         }
-        frame[i].symbol = car(binding);
-        frame[i].value = value;
+        bindLate(frame, i, car(binding), value);
         protect.add(value);
     }
     return true;

@@ -128,3 +128,21 @@ T
 [7]IN-LIST
 [8]IN-GLOBAL
 [9]
+=== a closure made in LET* sees the variables bound after it once they are
+A closure made by an init form of LET* captures the frame LET* is still
+binding: a variable bound after it is a global for the calls made before
+its binding and the frame's own for the calls made after, here through the
+same MAPCAR.
+--- in
+(setq a 'global)
+(let* ((f (function (lambda (x) (list x a)))) (r1 (mapcar f '(1 2))) (a 7) (r2 (mapcar f '(3 4)))) (list r1 r2))
+(defun late (n) (let* ((f (function (lambda (x) (list x n a)))) (r1 (mapcar f '(1 2))) (a (+ n 1)) (r2 (mapcar f '(3 4)))) (list r1 r2)))
+(late 10)
+(late 20)
+--- out
+[1]GLOBAL
+[2](((1 GLOBAL) (2 GLOBAL)) ((3 7) (4 7)))
+[3]LATE
+[4](((1 10 GLOBAL) (2 10 GLOBAL)) ((3 10 11) (4 10 11)))
+[5](((1 20 GLOBAL) (2 20 GLOBAL)) ((3 20 21) (4 20 21)))
+[6]
