@@ -1011,13 +1011,27 @@ bool decodeLoop(Code& code, Cell* body, Scope sc) {
 struct Repoint {
     uint32_t epoch = codeEpoch;
 
+    // How a node that is no leaf reads its form, from its run function,
+    // found on the first walk.
+    enum Shape : uint8_t { UNKNOWN, PLAIN, COND, LET, PROG, SETQ, GO, FUNCTION, CALL };
+    static uint8_t shapeOf(const Node* n) {
+        if (n->run == runPlain) return PLAIN;
+        if (n->run == runCond) return COND;
+        if (n->run == runLet || n->run == runLetStar) return LET;
+        if (n->run == runProg) return PROG;
+        if (n->run == runSetq) return SETQ;
+        if (n->run == runGo) return GO;
+        if (n->run == runFunction) return FUNCTION;
+        return CALL;
+    }
+
     // The forms of a list whose count the tree knows, and its end.
     bool list(Node** kid, Cell** spine, Cell* c, int32_t count, Cell** end) {
         for (int32_t i = 0; i < count; ++i, c = cdr(c)) {
             if (!isCons(c)) return false;
             flag(c);
             spine[i] = c;
-            if (!node(kid[i], car(c))) return false;
+            if (!kidAt(kid[i], car(c))) return false;
         }
         *end = c;
         return !isCons(c);
@@ -1027,11 +1041,13 @@ struct Repoint {
         return list(q.kid, q.spine, c, q.count, &end);
     }
 
-    bool node(Node* n, Cell* f) {
+    // A kid: a leaf is walked in place, any other node by node().
+    bool kidAt(Node* k, Cell* f) { return k->leaf != Leaf::No ? leaf(k, f) : node(k, f); }
+
+    [[gnu::always_inline]] bool leaf(Node* n, Cell* f) {
         n->epoch = epoch;
         n->form = f;
         switch (n->leaf) {
-            case Leaf::No: break;
             case Leaf::Const:
                 if (isCons(f) || isSymbol(f)) return false;
                 n->aux = f;
@@ -1044,8 +1060,17 @@ struct Repoint {
                 flag(cdr(f));
                 n->aux = car(cdr(f));
                 return true;
+            case Leaf::No: break;
         }
-        if (n->run == runPlain) {
+        return false;
+    }
+
+    bool node(Node* n, Cell* f) {
+        if (n->leaf != Leaf::No) return leaf(n, f);
+        n->epoch = epoch;
+        n->form = f;
+        uint8_t shape = n->shape ? n->shape : (n->shape = shapeOf(n));
+        if (shape == PLAIN) {
             // Plain, whatever the form is; flagged where decoding flags it.
             if (isCons(f) && isSymbol(car(f))) flag(f);
             return true;
@@ -1053,27 +1078,33 @@ struct Repoint {
         if (!isCons(f) || car(f) != n->head) return false;
         flag(f);
         Cell* tail = cdr(f);
-        if (n->run == runCond) return cond(n, tail);
-        if (n->run == runLet || n->run == runLetStar) return let(n, tail);
-        if (n->run == runProg) return prog(n, tail);
-        if (n->run == runSetq || n->run == runGo || n->run == runFunction) {
-            if (!isCons(tail)) return false;
-            flag(tail);
-            if (n->run == runFunction) {
-                n->aux = car(tail);
-                return true;
+        switch (shape) {
+            case COND: return cond(n, tail);
+            case LET: return let(n, tail);
+            case PROG: return prog(n, tail);
+            case SETQ:
+            case GO:
+            case FUNCTION: {
+                if (!isCons(tail)) return false;
+                flag(tail);
+                if (shape == FUNCTION) {
+                    n->aux = car(tail);
+                    return true;
+                }
+                if (car(tail) != n->aux) return false;
+                if (shape == GO) return true;
+                // SETQ: its first value form; the rest is read from the form.
+                Cell* c = cdr(tail);
+                if (!isCons(c)) return false;
+                flag(c);
+                n->spine[0] = c;
+                return kidAt(n->kid[0], car(c));
             }
-            if (car(tail) != n->aux) return false;
-            if (n->run == runGo) return true;
-            // SETQ: its first value form; the rest is read from the form.
-            Cell* c = cdr(tail);
-            if (!isCons(c)) return false;
-            flag(c);
-            n->spine[0] = c;
-            return node(n->kid[0], car(c));
+            default: {
+                Cell* end;
+                return list(n->kid, n->spine, tail, n->count, &end) && (n->info != 0) == isSymbol(end);
+            }
         }
-        Cell* end;
-        return list(n->kid, n->spine, tail, n->count, &end) && (n->info != 0) == isSymbol(end);
     }
 
     bool cond(Node* n, Cell* c) {
@@ -1083,7 +1114,7 @@ struct Repoint {
             Cell* clause = car(c);
             flag(clause);
             n->spine[i] = c;
-            if (!node(n->kid[i], car(clause)) || !seq(n->clauses[i], cdr(clause))) return false;
+            if (!kidAt(n->kid[i], car(clause)) || !seq(n->clauses[i], cdr(clause))) return false;
         }
         // The clauses past the last one decoded: none, or one that is not a
         // list, in a list that ends.
@@ -1103,7 +1134,7 @@ struct Repoint {
             if (isCons(cdr(binding)) != (n->kid[i] != nullptr)) return false;
             if (n->kid[i]) {
                 flag(cdr(binding));
-                if (!node(n->kid[i], car(cdr(binding)))) return false;
+                if (!kidAt(n->kid[i], car(cdr(binding)))) return false;
             }
         }
         return !isCons(b) && seq(n->body, cdr(tail));
@@ -1129,7 +1160,7 @@ struct Repoint {
             pb.spine[i] = c;
             Cell* element = car(c);
             if (pb.kid[i]) {
-                if (isSymbol(element) || !node(pb.kid[i], element)) return false;
+                if (isSymbol(element) || !kidAt(pb.kid[i], element)) return false;
                 continue;
             }
             // A label: the same symbol, whose first place the body knows.

@@ -105,6 +105,7 @@ struct Node {
     mutable Code* code;
     mutable uint32_t generation;
     mutable bool direct;    // a call whose code takes its arguments as they stand (callNode)
+    mutable uint8_t shape = 0;   // how the walk of a kept loop reads its form (code.cpp)
     Cell* (*native)(const Binding*);   // a call of a native function: its body
     Cell* (*native1)(Cell*);           // ... or its body of one or two values
     Cell* (*native2)(Cell*, Cell*);
