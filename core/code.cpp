@@ -1614,7 +1614,8 @@ Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, 
     if (!isCons(cdr(f))) return syntaxError();
     // The node remembers the last closure it called, and its tree the
     // closure frame it was last called with, which the tree was seen to fit
-    // (a captured frame's records keep their symbols while it is in use).
+    // (a captured frame's records keep their symbols but where LET* binds
+    // one late, which advances closureEnvGeneration: bindLate).
     Code* code = call->code;
     bool known = code && call->generation == codeGeneration && code->root == f && current(code);
     bool sameEnv = known && code->envGeneration == closureEnvGeneration;

@@ -35,6 +35,11 @@
 //  5. Where a construct cannot be decoded (a malformed form, a circular or
 //     very deep one, a head the layer does not know), its node evaluates the
 //     form with eval.
+//  6. A closure's tree is decoded for the records of the frame it captured.
+//     A call node keeps the closure, the tree and the frame of its last call
+//     while closureEnvGeneration stands still: it advances whenever a cell
+//     gets a captured frame, a collection prunes them, or LET* binds a
+//     record late in a frame a closure has captured.
 #pragma once
 
 #include "core/core.h"
