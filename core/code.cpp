@@ -1466,9 +1466,12 @@ namespace {
 // The rest of callNode's call from argument `first`, the first that does
 // not run simply, on: from there the argument forms and the values so far
 // are protected, and an argument that changes code leaves the others to the
-// plain binder.
-[[gnu::noinline]] Cell* callNodeFrom(const Node* call, Binding* entry, Code* code, Binding* frame,
-                                     int32_t first, Scope caller) {
+// plain binder.  (The entry and code are the call's own by then; passing
+// no more than fits in registers lets callNode jump here rather than call,
+// so a recursion through arguments takes no extra native frame a level.)
+[[gnu::noinline]] Cell* callNodeFrom(const Node* call, Binding* frame, int32_t first, Scope caller) {
+    Binding* entry = call->entry;
+    Code* code = call->code;
     int32_t n = call->count;
     Cell** names = code->params.names;
     int32_t marker = curCellStack;
@@ -1557,7 +1560,7 @@ Cell* callNode(const Node* call, Scope caller) {
     // needs protecting while they run, since nothing can be collected.
     for (int32_t i = 0; i < n; ++i) {
         const Node* k = call->kid[i];
-        if (!runsSimply(k)) return callNodeFrom(call, entry, code, frame, i, caller);
+        if (!runsSimply(k)) return callNodeFrom(call, frame, i, caller);
         Cell* value = fastEval(k, caller);
         if (!value) {
             puts("エラー: 引数の数が違います");
