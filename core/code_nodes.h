@@ -228,21 +228,17 @@ inline Cell* globalValue(Cell* symbol) {
 void setVariableSearching(const Node* k, Cell* value, Scope sc);
 Cell* leafValueOtherwise(const Node* k, Scope sc);
 
-// SETQ of a variable: into the record that binds it, else the global (as
-// setGlobal sets one that has its entry already and is neither NIL nor T,
-// whose setting the natives watch; DOLIST steps the global LIST this way).
+// SETQ of a variable: into the record that binds it, else the global
+// (DOLIST steps the global LIST this way).
 inline void setVariable(const Node* k, Cell* value, Scope sc) {
     if (sc.mark <= 1) {
         if (k->slot >= 0) {
             sc.frame[k->slot].value = value;
             return;
         }
-        if (k->slot == SLOT_GLOBAL && k->aux != NILCell && k->aux != TCell) {
-            if (int32_t g = symbolGlobalIndex(k->aux); g >= 0) {
-                sv[g].symbol = k->aux;
-                sv[g].value = value;
-                return;
-            }
+        if (k->slot == SLOT_GLOBAL) {
+            setGlobal(k->aux, value);
+            return;
         }
     }
     setVariableSearching(k, value, sc);

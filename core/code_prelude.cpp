@@ -807,7 +807,7 @@ void noteDefinition() {
 }
 
 void noteGlobalChange(const Cell* symbol) {
-    if (symbol == NILCell || symbol == TCell) noteDefinition();
+    if (watchedGlobal(symbol)) noteDefinition();
 }
 
 int32_t nativeMostTaken(const Binding* entry, int32_t parameters) {

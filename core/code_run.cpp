@@ -158,10 +158,9 @@ Cell* variableValue(Cell* symbol, Scope sc) {
     return nullptr;
 }
 
+// (setVariable has set a variable decoding found, from record 0 on.)
 [[gnu::noinline, gnu::cold]] void setVariableSearching(const Node* k, Cell* value, Scope sc) {
-    int i = sc.mark <= 1 && k->slot == SLOT_GLOBAL
-                ? -1
-                : getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
+    int i = getLocal(sc.frame, sc.size, k->aux, lookupStart(sc.mark));
     if (i >= 0) {
         sc.frame[i].value = value;
     } else {

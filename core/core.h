@@ -902,7 +902,20 @@ Cell* takeList(int32_t n, Cell* tail, Next element, Cell** end = nullptr) {
 Cell* copyChain(Cell* list, int32_t n, Cell* tail, bool clearElements);
 Cell* function(Cell* arg, Scope sc);
 Cell* callLambdaPlain(Cell* f, Cell* argForms, Scope sc);   // the call of a lambda expression
-void setGlobal(Cell* symbol, Cell* value);                 // SETQ and SET of a global
+// The globals the prelude's natives stand on: setting NIL or T goes
+// through the code cache's note of it (noteGlobalChange).
+inline bool watchedGlobal(const Cell* symbol) { return symbol == NILCell || symbol == TCell; }
+void setGlobalOtherwise(Cell* symbol, Cell* value);   // a symbol's first entry, or a watched one
+// SETQ and SET of a global: in place once the symbol has its entry.
+inline void setGlobal(Cell* symbol, Cell* value) {
+    int32_t g = symbolGlobalIndex(symbol);
+    if (g < 0 || watchedGlobal(symbol)) {
+        setGlobalOtherwise(symbol, value);
+        return;
+    }
+    sv[g].symbol = symbol;
+    sv[g].value = value;
+}
 Cell* funcall(Cell* tail, Cell* argForms, Scope sc);
 Cell* apply(Cell* tail, Cell* restForms, Scope sc);
 Cell* MakeQuoteEach(Cell* items);

@@ -61,7 +61,7 @@ inline bool hasArgs(const Cell* tail, int n) {
 
 }  // namespace
 
-void setGlobal(Cell* symbol, Cell* value) {
+void setGlobalOtherwise(Cell* symbol, Cell* value) {
     Binding& b = sv[getSymVal2(symbol)];
     b.symbol = symbol;
     b.value = value;
