@@ -496,6 +496,7 @@ Cell* runLet(const Node* nd, Scope sc) {
     Binding* frame = newScopeFrame(n, sc);
     if (!frame) return nullptr;
     bool plainBody = false;
+    IncLocStack(frame, n + sc.size);   // a root from the start, as in Let
     {
         Protect protect(bindings);
         Scope outer{sc.frame, sc.size, 0};
@@ -505,6 +506,7 @@ Cell* runLet(const Node* nd, Scope sc) {
             if (const Node* init = nd->kid[i]) {
                 value = evalKid(init, outer);
                 if (!value) {
+                    PopLocStack();
                     releaseFrame(frame);
                     return nullptr;
                 }
@@ -519,7 +521,6 @@ Cell* runLet(const Node* nd, Scope sc) {
         }
     }
     Scope inner{frame, n + sc.size, mark};
-    IncLocStack(frame, n + sc.size);
     Cell* result = plainBody || moved(nd) ? tprogn(body, inner) : runSeq(nd->body, body, inner);
     PopLocStack();
     return finishScope(frame, n, sc, result);

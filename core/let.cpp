@@ -35,10 +35,13 @@ Binding* newScopeFrame(int32_t n, Scope sc) {
     return frame;
 }
 
+// The frame is on the local stack while the init forms run (they run in the
+// enclosing frame); a failure pops it.
 bool bindLet(Binding* frame, int32_t i, int32_t n, Cell* b, Scope sc, Protect& protect) {
     for (; i < n; ++i, b = cdr(b)) {
         Cell* binding = car(b);
         if (!isBinding(binding)) {
+            PopLocStack();
             releaseFrame(frame);
             grammarError();
             return false;
@@ -48,6 +51,7 @@ bool bindLet(Binding* frame, int32_t i, int32_t n, Cell* b, Scope sc, Protect& p
         if (isCons(cdr(binding))) {
             value = eval(car(cdr(binding)), Scope{sc.frame, sc.size, 0});
             if (!value) {
+                PopLocStack();
                 releaseFrame(frame);
                 return false;
             }
@@ -92,11 +96,15 @@ Cell* Let(Cell* tail, Scope sc) {
     if (n == 0) return tprogn(body, Scope{sc.frame, sc.size, mark});
     Binding* frame = newScopeFrame(n, sc);
     if (!frame) return nullptr;
+    // The frame is a root from the start: it holds copies of the enclosing
+    // records, and an init form that assigns an enclosing variable leaves
+    // the copy the only holder of the value the body will see (and write
+    // back), which a collection in a later init form must not reclaim.
+    IncLocStack(frame, n + sc.size);
     {
         Protect protect(bindings);
         if (!bindLet(frame, 0, n, bindings, sc, protect)) return nullptr;
     }
-    IncLocStack(frame, n + sc.size);
     Cell* result = tprogn(body, Scope{frame, n + sc.size, mark});
     PopLocStack();
     return finishScope(frame, n, sc, result);

@@ -305,3 +305,24 @@ t
 [85]gc: 使用中のセル数は 1700 使用中の浮動小数点数の数は 1 使用中の整数の数は 9 *
 T
 [86]
+=== a LET whose init form assigns an enclosing variable: the inner copy keeps the old value
+LET's frame holds copies of the enclosing records from the start, and the
+body sees the copy of C made before X's init form assigned C.  That copy is
+then the only holder of (1 2): the new frame is a root while the later init
+forms run, so the collection in Y's init form keeps the two cells and the
+many cells taken after it cannot be the ones the body reads.
+--- in
+(defun f ()
+  (let ((c (list 1 2)))
+    (let ((x (setq c 0))
+          (y (progn (gc) (dotimes (i 300000) (cons i i)) 'done)))
+      (list c x y))))
+(f)
+(f)
+--- out esc
+[1]F
+[2]gc: 使用中のセル数は 1751 使用中の浮動小数点数の数は 1 使用中の整数の数は 13 \x20
+((1 2) 0 DONE)
+[3]gc: 使用中のセル数は 1751 使用中の浮動小数点数の数は 1 使用中の整数の数は 13 \x20
+((1 2) 0 DONE)
+[4]
