@@ -135,8 +135,9 @@ constexpr Scope TOP_SCOPE{nullptr, 0, 0};
 // Storage (storage.cpp)
 // ---------------------------------------------------------------------------
 // Marks of cells and slots.  A symbol cell is marked permanently: symbols are
-// never reclaimed.
-enum : uint8_t { MARK_FREE = 0, MARK_USED = 1, MARK_PERMANENT = 2 };
+// never reclaimed.  A fence (recycle.cpp) stands on a free entry that the
+// allocators must not take.
+enum : uint8_t { MARK_FREE = 0, MARK_USED = 1, MARK_PERMANENT = 2, MARK_FENCE = 3 };
 
 extern uint8_t* cellMark;
 extern uint8_t* nMark;
@@ -152,6 +153,9 @@ extern int GetToEndCell;
 // has reached as far as it stands; once it wraps, the whole area counts.
 // (The collector resets and counts marks only this far.)
 extern int32_t cellReach, intReach, floatReach;
+// The entry of each area that its allocator never takes and wraps at: the
+// area's last, or a fence below it (recycle.cpp).
+extern int32_t cellLast, intLast, floatLast;
 
 // At least how many allocations may still be made before a free counter can
 // fall to the collection threshold.  Every allocation takes one from it, so
@@ -165,6 +169,21 @@ inline bool collectionDue() {
     refreshAllocBudget();
     return allocBudget <= 0;
 }
+// Whether a free counter has fallen to the collection threshold (else what
+// is due is a quiet collection).
+inline bool countersLow() {
+    return FreeCellSize <= GC_THRESHOLD || FreeIntSize <= GC_THRESHOLD || FreeNumberSize <= GC_THRESHOLD;
+}
+
+// Quiet collections (recycle.cpp): garbage taken again between the
+// collector's runs, which nothing the program sees can tell from the plain
+// allocators.
+extern bool recycling;               // false with TANPOPO_RECYCLE=0
+void startRecycling();               // the areas just obtained
+int32_t recycleBudget();             // allocations until the next one is due
+void recycle();
+void beforeCollection();             // the collector's own run: the fences go,
+void afterCollection();              // and the counters are recomputed
 
 extern Cell* NILCell;
 extern Cell* TCell;
@@ -569,6 +588,13 @@ inline void pushLocFrame(Binding* frame, int32_t n) {
 inline void popLocFrame(int32_t n) { curLocStack -= n + 1; }
 void IncStaticStack(Binding* frame, int32_t n);
 void gc();
+// The collector's marking without its counts and report: marks reset, what
+// the roots reach marked, and the frames, side tables and trees of what was
+// not swept; and the entries marked in each area.
+void markLive();
+int32_t markedCells();
+int32_t markedInts();
+int32_t markedFloats();
 void Disable(Cell* c);
 
 // Pushes a marker and the given cells; pops the frame when it goes out of
@@ -773,6 +799,10 @@ bool storageHeldByRecursion();
 // the message when it leaves storage held by a deep recursion.
 inline bool collectAtEntry() {
     if (!collectionDue()) return true;
+    if (!countersLow()) {
+        recycle();
+        return true;
+    }
     gc();
     if (!storageHeldByRecursion()) return true;
     puts("エラー: 再帰が深すぎます");

@@ -125,6 +125,10 @@ int32_t countMarked(const uint8_t* marks, int32_t size) {
 
 }  // namespace
 
+int32_t markedCells() { return countMarked(cellMark, cellReach); }
+int32_t markedInts() { return countMarked(iMark, intReach); }
+int32_t markedFloats() { return countMarked(nMark, floatReach); }
+
 int IncLocStack(Binding* frame, int32_t n) {
     if (curLocStack + n + 1 >= locStackWatch) watchRecursion(n + 1);
     pushLoc(nullptr);
@@ -144,10 +148,7 @@ void IncStaticStack(Binding* frame, int32_t n) {
 
 void Disable(Cell* c) { markRoot(c); }
 
-void gc() {
-#ifdef TANPOPO_FUZZ
-    fuzzStep(20'000);   // a collection scans every area: it weighs as many steps
-#endif
+void markLive() {
     // Marks past an area's reach were never written, so the reset and the
     // counts stop there: an untouched tail (the whole float area of a
     // program without floats) costs nothing and is not brought into memory.
@@ -194,13 +195,19 @@ void gc() {
     ++chainEpoch;
     pruneSideTables();
     sweepCode();
+}
 
-    int32_t cells = countMarked(cellMark, cellReach);
-    int32_t floats = countMarked(nMark, floatReach);
-    int32_t ints = countMarked(iMark, intReach);
+void gc() {
+#ifdef TANPOPO_FUZZ
+    fuzzStep(20'000);   // a collection scans every area: it weighs as many steps
+#endif
+    beforeCollection();
+    markLive();
+    int32_t cells = markedCells(), floats = markedFloats(), ints = markedInts();
     FreeCellSize = CELL_AREA_SIZE - cells;
     FreeNumberSize = NUMBER_AREA_SIZE - floats;
     FreeIntSize = INT_AREA_SIZE - ints;
+    afterCollection();
     refreshAllocBudget();
     printf("gc: 使用中のセル数は %d 使用中の浮動小数点数の数は %d 使用中の整数の数は %d %c\n",
            cells, floats, ints, GetToEndCell ? '*' : ' ');

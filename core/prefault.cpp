@@ -22,6 +22,7 @@
 #include <sys/mman.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/core.h"
@@ -137,7 +138,9 @@ void initPrefault() {
 
 int32_t prefaultBudget(int32_t budget) {
     if (startAt <= 0) return budget;
-    int32_t used = CELL_AREA_SIZE - FreeCellSize;
+    // How far the cursor has been: with quiet collections a program may take
+    // many times the area's cells while it uses only the first few pages.
+    int32_t used = std::max(curCl, cellReach);
     if (used >= startAt) {
         startAt = 0;
         startHelper();

@@ -11,6 +11,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,7 +39,7 @@ void refreshAllocBudget() {
     int32_t least = FreeCellSize;
     if (FreeNumberSize < least) least = FreeNumberSize;
     if (FreeIntSize < least) least = FreeIntSize;
-    allocBudget = prefaultBudget(least - GC_THRESHOLD);
+    allocBudget = prefaultBudget(std::min(least - GC_THRESHOLD, recycleBudget()));
 }
 
 Cell* NILCell;
@@ -116,22 +117,22 @@ void growHash() {
     symbolHashSize = size;
 }
 
-// Next-fit search over a mark array of `size` entries, starting at *cursor.
-// The last entry is never taken: the cursor wraps to 0 when it reaches it,
-// and from then on the whole area counts as reached (*reach).
+// Next-fit search over a mark array, starting at *cursor, up to entry
+// `last`, which is never taken: the cursor wraps to 0 when it reaches it,
+// and from then on the area up to there counts as reached (*reach).
 // Returns the index taken, or -1 when every other entry is in use.
-int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int32_t* reach, int* wrapFlag) {
-    const int32_t last = size - 1;
+int32_t nextFit(uint8_t* marks, int32_t last, int32_t* cursor, int32_t* reach, int* wrapFlag) {
     int32_t start = *cursor;
     int32_t found = -1;
-    if (marks[start] == MARK_FREE) {   // the common case: the entry at the cursor
+    if (start < last && marks[start] == MARK_FREE) {   // the common case: the entry at the cursor
         found = start;
-    } else if (void* p = memchr(marks + start, MARK_FREE, static_cast<size_t>(last - start))) {
+    } else if (void* p = start < last ? memchr(marks + start, MARK_FREE, static_cast<size_t>(last - start))
+                                      : nullptr) {
         found = static_cast<int32_t>(static_cast<uint8_t*>(p) - marks);
     } else {
         if (wrapFlag) *wrapFlag = 1;
-        *reach = size;
-        if (void* q = memchr(marks, MARK_FREE, static_cast<size_t>(start))) {
+        *reach = std::max(*reach, last);
+        if (void* q = memchr(marks, MARK_FREE, static_cast<size_t>(std::min(start, last)))) {
             found = static_cast<int32_t>(static_cast<uint8_t*>(q) - marks);
         }
     }
@@ -139,7 +140,7 @@ int32_t nextFit(uint8_t* marks, int32_t size, int32_t* cursor, int32_t* reach, i
     int32_t next = found + 1;
     if (next == last) {
         next = 0;
-        *reach = size;
+        *reach = std::max(*reach, last);
         if (wrapFlag) *wrapFlag = 1;
     }
     *cursor = next;
@@ -255,6 +256,7 @@ bool AllocMemory() {
 #endif
 
     InitCellAndNumber();
+    startRecycling();
     refreshAllocBudget();
     return true;
 }
@@ -313,13 +315,15 @@ int32_t* getInt(int32_t value) { return takeInt(value); }
 long double* getNumber(long double value) { return takeNumber(value); }
 
 Cell* getCellSearching() {
-    int32_t i = nextFit(cellMark, CELL_AREA_SIZE, &curCl, &cellReach, &GetToEndCell);
+    // With quiet collections the cursor goes back to the start after each,
+    // and the wrap flag follows the count of cells taken instead.
+    int32_t i = nextFit(cellMark, cellLast, &curCl, &cellReach, recycling ? nullptr : &GetToEndCell);
     if (i < 0) fatal("エラー: セル領域が一杯です。終了します。");
     return claimCell(i);
 }
 
 int32_t* getIntSearching(int32_t value) {
-    int32_t i = nextFit(iMark, INT_AREA_SIZE, &curI, &intReach, nullptr);
+    int32_t i = nextFit(iMark, intLast, &curI, &intReach, nullptr);
     if (i < 0) fatal("エラー: 整数領域が一杯です。終了します。");
     return claimInt(i, value);
 }
@@ -332,7 +336,7 @@ Cell* newIntCellSearching(int32_t value) {
 }
 
 long double* getNumberSearching(long double value) {
-    int32_t i = nextFit(nMark, NUMBER_AREA_SIZE, &curN, &floatReach, nullptr);
+    int32_t i = nextFit(nMark, floatLast, &curN, &floatReach, nullptr);
     if (i < 0) fatal("エラー: 数値領域が一杯です。終了します。");
     return claimNumber(i, value);
 }

@@ -1,8 +1,9 @@
 #!/bin/sh
 # both_ways.sh PROGRAM RUNNER TESTS-DIR SOURCE-DIR
 # Types every input of the transcripts, the examples, the benchmarks and
-# tests/differential into PROGRAM twice, with the code cache and with
-# TANPOPO_PLAIN=1 (the plain evaluator), each in a scratch directory of its
+# tests/differential into PROGRAM twice, with the code cache and the quiet
+# collections and with TANPOPO_PLAIN=1 TANPOPO_RECYCLE=0 (the plain evaluator
+# and allocator), each in a scratch directory of its
 # own, and fails if any output or exit status differs.  Where a runaway
 # recursion meets the guard, how deep a recursion may go and how a limit is
 # reached depend on the native stack each way takes: inputs whose plain
@@ -32,7 +33,7 @@ for mode in plain cache; do
     mkdir "$dir/$mode"
     case $name in bench-load.lisp) sh "$source/bench/gen-load.sh" "$dir/$mode" ;; esac
     if [ $mode = plain ]; then
-        (cd "$dir/$mode" && TANPOPO_PLAIN=1 timeout 300 "$program" < "$input" > ../$mode.out 2>&1
+        (cd "$dir/$mode" && TANPOPO_PLAIN=1 TANPOPO_RECYCLE=0 timeout 300 "$program" < "$input" > ../$mode.out 2>&1
          echo "status $?" >> ../$mode.out)
         grep -q "再帰が深すぎます" "$dir/plain.out" && { rm -rf "$dir"; exit 0; }
     else
@@ -51,4 +52,4 @@ if ls "$work"/failed/* > /dev/null 2>&1; then
     cat "$work"/failed/*
     exit 1
 fi
-echo "$(ls "$work/inputs" | wc -l) inputs: the code cache and the plain evaluator agree"
+echo "$(ls "$work/inputs" | wc -l) inputs: the fast layers and the plain evaluator and allocator agree"

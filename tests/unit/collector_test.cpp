@@ -246,9 +246,13 @@ TEST(Collector, NewCellIsFullyInitialised) {
 
 // The wrap flag turns on when the cursor passes the end of the cell area and
 // the report then ends with '*'; the last cell is never handed out.
+// (The plain allocator's cursor: with quiet collections the flag follows
+// the count of cells taken instead, recycle_test.cpp.)
 TEST(Collector, WrapFlag) {
     int32_t savedCursor = curCl;
     int savedWrap = GetToEndCell;
+    bool savedRecycling = recycling;
+    recycling = false;
     GetToEndCell = 0;
     EXPECT_EQ(collect().wrap, ' ');
     constexpr int32_t last = CELL_AREA_SIZE - 1;
@@ -261,6 +265,7 @@ TEST(Collector, WrapFlag) {
     EXPECT_EQ(GetToEndCell, 1);   // a collection does not clear it
     curCl = savedCursor;
     GetToEndCell = savedWrap;
+    recycling = savedRecycling;
 }
 
 // A search that starts before the last cell and finds it the only one left
@@ -268,6 +273,8 @@ TEST(Collector, WrapFlag) {
 TEST(Collector, SearchPassesTheLastCell) {
     int32_t savedCursor = curCl;
     int savedWrap = GetToEndCell;
+    bool savedRecycling = recycling;
+    recycling = false;
     constexpr int32_t last = CELL_AREA_SIZE - 1;
     curCl = last - 1;
     Protect p(getCell());   // the cell before the last is in use now
@@ -278,6 +285,7 @@ TEST(Collector, SearchPassesTheLastCell) {
     EXPECT_EQ(GetToEndCell, 1);
     curCl = savedCursor;
     GetToEndCell = savedWrap;
+    recycling = savedRecycling;
 }
 
 // An evaluation collects on entry when any free counter is 999 or less.
