@@ -13,9 +13,10 @@
 // zero-filled memory the allocator would find there anyway.  The helper only
 // reads the cursors, without synchronisation (a stale value makes it
 // populate a little later), and never writes what the evaluation reads.
-// The helper starts only once a program has taken a few megabytes of cells
-// (until then the allocation budget is held to that point, and its running
-// out starts the helper), so a short session stays a single quick process.
+// The helper starts only once the cell cursor has gone a few megabytes into
+// its area (until then the allocation budget is held to that point, and its
+// running out starts the helper), so a short session, and a program that
+// quiet collections keep in its first pages, stays a single quick process.
 // TANPOPO_PREFAULT=0 in the environment turns it off.
 #include <pthread.h>
 #include <signal.h>
