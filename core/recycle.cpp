@@ -42,8 +42,9 @@ int32_t cellLast, intLast, floatLast;
 namespace {
 
 // Allocations (cells and slots together) between quiet collections: at least
-// this many, and sixteen times what the last one left in use, so that marking
-// what lives costs little beside what is allocated (the areas after a quiet
+// this many, and sixteen times what the last one marked (what it left in use
+// and the root entries it read: a deep recursion has millions), so that
+// marking costs little beside what is allocated (the areas after a quiet
 // collection hold what lives among the free entries, and allocating among it
 // costs as well).  Where that is more than a quarter of the cell area, the
 // program keeps too much for them to pay: they wait for the collector.  (In
@@ -67,10 +68,11 @@ int32_t cellsAtStart, intsAtStart, floatsAtStart;
 int64_t cellsTaken;
 int32_t cellsAfterCollection;
 
-void beginWindow(int32_t inUse) {
+void beginWindow(int64_t inUse) {
+    inUse += int64_t{curCellStack} + curLocStack + curStaticStack;
     window = LEAST_WINDOW;
     if (WINDOW_GROWS && inUse > LEAST_WINDOW / WINDOW_PER_USE) {
-        window = inUse > MOST_WINDOW / WINDOW_PER_USE ? INT_MAX : WINDOW_PER_USE * inUse;
+        window = inUse > MOST_WINDOW / WINDOW_PER_USE ? INT_MAX : static_cast<int32_t>(WINDOW_PER_USE * inUse);
     }
     cellsAtStart = FreeCellSize;
     intsAtStart = FreeIntSize;
@@ -141,7 +143,7 @@ void recycle() {
     fence(nMark, &floatLast, NUMBER_AREA_SIZE - 1, floatReach, FreeNumberSize, floats);
     // Back to the start, where what was freed lies in memory already used.
     curCl = curI = curN = 0;
-    beginWindow(cells + ints + floats);
+    beginWindow(int64_t{cells} + ints + floats);
     refreshAllocBudget();
 }
 
@@ -153,6 +155,6 @@ void beforeCollection() {
 
 void afterCollection() {
     cellsAfterCollection = FreeCellSize;
-    beginWindow(CELL_AREA_SIZE - FreeCellSize + (INT_AREA_SIZE - FreeIntSize) +
+    beginWindow(int64_t{CELL_AREA_SIZE} - FreeCellSize + (INT_AREA_SIZE - FreeIntSize) +
                 (NUMBER_AREA_SIZE - FreeNumberSize));
 }
