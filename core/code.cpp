@@ -1041,7 +1041,8 @@ struct Repoint {
         return list(q.kid, q.spine, c, q.count, &end);
     }
 
-    // A kid: a leaf is walked in place, any other node by node().
+    // A kid: a leaf is walked in place, any other node by node(), which
+    // sees no leaf.
     bool kidAt(Node* k, Cell* f) { return k->leaf != Leaf::No ? leaf(k, f) : node(k, f); }
 
     [[gnu::always_inline]] bool leaf(Node* n, Cell* f) {
@@ -1066,7 +1067,6 @@ struct Repoint {
     }
 
     bool node(Node* n, Cell* f) {
-        if (n->leaf != Leaf::No) return leaf(n, f);
         n->epoch = epoch;
         n->form = f;
         uint8_t shape = n->shape ? n->shape : (n->shape = shapeOf(n));

@@ -496,7 +496,6 @@ Cell* runLet(const Node* nd, Scope sc) {
     Binding* frame = newScopeFrame(n, sc);
     if (!frame) return nullptr;
     bool plainBody = false;
-    IncLocStack(frame, n + sc.size);   // a root from the start, as in Let
     {
         Protect protect(bindings);
         Scope outer{sc.frame, sc.size, 0};
@@ -537,7 +536,6 @@ Cell* runLetStar(const Node* nd, Scope sc) {
     Binding* frame = newScopeFrame(n, sc);
     if (!frame) return nullptr;
     Scope inner{frame, n + sc.size, mark};
-    IncLocStack(frame, n + sc.size);
     bool plainBody = false;
     {
         Protect protect(bindings);
@@ -670,7 +668,6 @@ Cell* runProg(const Node* nd, Scope sc) {
         frame[i].symbol = nd->names[i];
         frame[i].value = NILCell;
     }
-    IncLocStack(frame, size);
     GoSymbol = nullptr;
     Cell* result = runProgBody(*nd->prog, body, Scope{frame, size, moveMark(sc.mark, n)});
     SetOrgLoc(sc.frame, sc.size, frame, n, size);

@@ -851,8 +851,9 @@ int initTemploc(Binding* frame, int32_t n, Cell* params, Cell* argForms, Scope c
 struct Protect;
 int bindArguments(Binding* frame, int32_t from, int32_t count, int32_t restPosition, Cell* args,
                   Scope caller, Protect& protect);
-// A frame of n new records followed by copies of the enclosing frame's; null
-// after "エラー: 局所変数域の確保に失敗しました。" when it cannot be had.
+// A frame of n new records followed by copies of the enclosing frame's,
+// pushed on the local stack (the construct pops it); null after
+// "エラー: 局所変数域の確保に失敗しました。" when it cannot be had.
 Binding* newScopeFrame(int32_t n, Scope sc);
 // The binding loops of LET and LET*, from binding i on (b the list of those
 // left); false after the failure has been reported and the frame released.

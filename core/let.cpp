@@ -25,6 +25,11 @@ Cell* finishScope(Binding* frame, int32_t n, Scope sc, Cell* result) {
     return result;
 }
 
+// The frame of a scope, with copies of the enclosing records behind its n
+// own, pushed on the local stack: it is a root from the start, since an
+// init form that assigns an enclosing variable leaves the copy the only
+// holder of the value the body will see (and write back), which a
+// collection in a later init form must not reclaim.
 Binding* newScopeFrame(int32_t n, Scope sc) {
     Binding* frame = newFrame(n + sc.size);
     if (!frame) {
@@ -32,6 +37,7 @@ Binding* newScopeFrame(int32_t n, Scope sc) {
         return nullptr;
     }
     copyRecords(frame + n, sc.frame, sc.size);
+    IncLocStack(frame, n + sc.size);
     return frame;
 }
 
@@ -96,11 +102,6 @@ Cell* Let(Cell* tail, Scope sc) {
     if (n == 0) return tprogn(body, Scope{sc.frame, sc.size, mark});
     Binding* frame = newScopeFrame(n, sc);
     if (!frame) return nullptr;
-    // The frame is a root from the start: it holds copies of the enclosing
-    // records, and an init form that assigns an enclosing variable leaves
-    // the copy the only holder of the value the body will see (and write
-    // back), which a collection in a later init form must not reclaim.
-    IncLocStack(frame, n + sc.size);
     {
         Protect protect(bindings);
         if (!bindLet(frame, 0, n, bindings, sc, protect)) return nullptr;
@@ -121,9 +122,6 @@ Cell* LetAst(Cell* tail, Scope sc) {
     Binding* frame = newScopeFrame(n, sc);
     if (!frame) return nullptr;
     Scope inner{frame, n + sc.size, mark};
-    // The frame is a root from the start: an init form may assign a copied
-    // variable, and that value must survive a collection in a later one.
-    IncLocStack(frame, n + sc.size);
     {
         Protect protect(bindings);
         if (!bindLetAst(frame, 0, n, bindings, inner, protect)) return nullptr;

@@ -141,13 +141,13 @@ Cell* prog(Cell* tail, Scope sc) {
     Cell* v = variables;
     for (int32_t i = 0; i < n; ++i, v = cdr(v)) {
         if (!isSymbol(car(v))) {
+            PopLocStack();
             releaseFrame(frame);
             return grammarError();
         }
         frame[i].symbol = car(v);
         frame[i].value = NILCell;
     }
-    IncLocStack(frame, size);
     Cell* result = progBody(body, Scope{frame, size, moveMark(sc.mark, n)});
     SetOrgLoc(sc.frame, sc.size, frame, n, size);
     PopLocStack();

@@ -122,14 +122,18 @@ void growHash() {
 // and from then on the area up to there counts as reached (*reach).
 // Returns the index taken, or -1 when every other entry is in use.
 int32_t nextFit(uint8_t* marks, int32_t last, int32_t* cursor, int32_t* reach, int* wrapFlag) {
+    // (The cursor stands at `last` at most: a fence put up below it sends
+    // the cursor back to the start.)
     int32_t start = *cursor;
     int32_t found = -1;
-    if (start < last && marks[start] == MARK_FREE) {   // the common case: the entry at the cursor
-        found = start;
-    } else if (void* p = start < last ? memchr(marks + start, MARK_FREE, static_cast<size_t>(last - start))
-                                      : nullptr) {
-        found = static_cast<int32_t>(static_cast<uint8_t*>(p) - marks);
-    } else {
+    if (start < last) {
+        if (marks[start] == MARK_FREE) {   // the common case: the entry at the cursor
+            found = start;
+        } else if (void* p = memchr(marks + start, MARK_FREE, static_cast<size_t>(last - start))) {
+            found = static_cast<int32_t>(static_cast<uint8_t*>(p) - marks);
+        }
+    }
+    if (found < 0) {
         if (wrapFlag) *wrapFlag = 1;
         *reach = std::max(*reach, last);
         if (void* q = memchr(marks, MARK_FREE, static_cast<size_t>(std::min(start, last)))) {
