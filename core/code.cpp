@@ -559,6 +559,35 @@ Node* Decoder::progForm(Cell* f) {
     return node;
 }
 
+namespace {
+
+// The variable leaf of (NULL l) as IF's test with one branch, l read from a
+// known record or the global; else null.
+const Node* nullTestLeaf(const Node* n) {
+    if (!n || n->op != Op::If || n->count != 2) return nullptr;
+    const Node* test = n->kid[0];
+    if (test->op != Op::Null || test->count != 1) return nullptr;
+    const Node* l = test->kid[0];
+    if (l->op != Op::Leaf || l->leaf != Leaf::Var) return nullptr;
+    return l->slot >= 0 || l->slot == SLOT_GLOBAL ? l : nullptr;
+}
+
+bool sameVariable(const Node* a, const Node* b) {
+    return a->op == Op::Leaf && a->leaf == Leaf::Var && a->aux == b->aux && a->slot == b->slot;
+}
+
+// (IF (NULL l) ...) (IF (NULL l) ...) (SETQ v (CAR l)), as ProgBody's stepAt.
+bool isListStep(const Node* a, const Node* b, const Node* c) {
+    const Node* l = nullTestLeaf(a);
+    const Node* m = nullTestLeaf(b);
+    if (!l || !m || !sameVariable(m, l)) return false;
+    if (!c || c->op != Op::Setq || c->slot < 0 || c->simple != Simple::Always) return false;
+    const Node* get = c->kid[0];
+    return get->op == Op::Car && get->count == 1 && sameVariable(get->kid[0], l);
+}
+
+}  // namespace
+
 ProgBody* Decoder::progBody(Cell* body) {
     int32_t n = listLength(body);
     if (n < 0) return nullptr;
@@ -596,6 +625,10 @@ ProgBody* Decoder::progBody(Cell* body) {
     pb->most = static_cast<int32_t>(most);
     const Node* last = n > 0 ? pb->kid[n - 1] : nullptr;
     pb->loopTo = last && last->op == Op::Go ? labelPosition(*pb, last->aux) : -1;
+    pb->stepAt = -1;
+    for (int32_t i = 0; i + 2 < n && pb->stepAt < 0; ++i) {
+        if (isListStep(pb->kid[i], pb->kid[i + 1], pb->kid[i + 2])) pb->stepAt = i;
+    }
     return pb;
 }
 

@@ -54,6 +54,11 @@ struct ProgBody {
     Cell** labels;
     int32_t* labelAt;
     int32_t loopTo;     // where the last statement, a GO to a label of its own, goes; else -1
+    // Where DOLIST's step begins: (IF (NULL l) ...) (IF (NULL l) ...)
+    // (SETQ v (CAR l)), l a variable of a known record or a global, v one of
+    // a record; while l holds a list the three come to v's taking its car,
+    // which the simple pass does at once (code_run.cpp).  Else -1.
+    int32_t stepAt;
 };
 
 // Where a GO to `label` goes on in the body (its first place), or -1.

@@ -601,6 +601,27 @@ inline bool passRunsSimply(const ProgBody& pb) {
 // which decoding found.  Otherwise the GO runs and runProgBody takes it.
 // Each statement starts with no RETURN pending: set before the first, and
 // what statementStatus leaves after one that goes on to the next.
+// DOLIST's step (ProgBody's stepAt) while its list is a list: the two
+// tests find it is not empty and do nothing, and the SETQ takes its car
+// (clearing the car's values, as CAR does).  False, with nothing done, for
+// anything else: the statements then run one by one.
+inline bool takeListStep(const ProgBody& pb, int32_t i, Scope sc) {
+    const Node* l = pb.kid[i]->kid[0]->kid[0];
+    Cell* list;
+    if (l->slot >= 0) {
+        list = sc.frame[l->slot].value;
+    } else {
+        int32_t g = symbolGlobalIndex(l->aux);
+        list = g >= 0 ? sv[g].value : nullptr;
+    }
+    if (!list || !isCons(list)) return false;
+    CODE_STEPS(9);   // the nodes of the three statements, past the first
+    Cell* element = car(list);
+    clearValues(element);
+    sc.frame[pb.kid[i + 2]->slot].value = element;
+    return true;
+}
+
 ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
     int32_t end = pb.loopTo >= 0 ? pb.count - 1 : pb.count;
     ReturnFlag = 'u';
@@ -609,6 +630,10 @@ ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
             CODE_STEP();
             const Node* statement = pb.kid[i];
             if (!statement) continue;
+            if (i == pb.stepAt && sc.mark <= 1 && takeListStep(pb, i, sc)) {
+                i += 2;
+                continue;
+            }
             Cell* value = statement->fast(statement, sc);
             if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
         }

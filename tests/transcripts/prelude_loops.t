@@ -113,3 +113,27 @@ list
 ((100000 100001 100002) "cde")
 [3]"cde"
 [4]
+=== dolist over what is not a proper list, and over a list its body replaces
+--- in
+(dolist (x 5) (print x))
+(dolist (x '(1 2 . 3)) (print x))
+(dolist (x '(1 2 3)) (print x) (if (= x 1) (setq list '(0 9))))
+(let ((list '(p q))) (dolist (x list 'end) (print x)))
+(defun walk (l) (let ((n 0)) (dolist (x l n) (setq n (+ n x)))))
+(walk '(1 2 3 4))
+(walk 7)
+--- out
+[1]エラー: 文法エラー
+[2]
+1 
+2 エラー: 文法エラー
+[3]
+1 
+9 NIL
+[4]
+P 
+Q END
+[5]WALK
+[6]10
+[7]エラー: 文法エラー
+[8]
