@@ -14,6 +14,7 @@
 // function also requires the natives it stands on (`>` calls zerop) to be
 // the prelude's own.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "array/array.h"
@@ -804,6 +805,26 @@ void noteDefinition() {
         intact = !natives[i].value || natives[i].value == fv[i].value;
     }
     nativesIntact = intact;
+}
+
+// The natives know the prelude's definitions by their cells, which are
+// garbage once an entry is defined anew, and a later definition may be read
+// into those very cells: by identity alone it would pass for the prelude's.
+// So the entry's record of them is struck out as it is replaced (no value is
+// ever the cell `gone`), and a native once set aside stays aside, as it
+// would have while its entry held another definition.
+void noteRedefinition(const Binding* entry) {
+    static Cell gone{};
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index < natives.size() && natives[index].value) natives[index].value = &gone;
+    const std::pair<Binding**, Cell**> kept[] = {
+        {&zeropEntry, &zeropPrelude},     {&append1Entry, &append1Value},
+        {&reverseEntry, &reversePrelude}, {&reverse1Entry, &reverse1Prelude},
+        {&appendEntry, &appendPrelude},   {&notEntry, &notPrelude},
+    };
+    for (const auto& [e, value] : kept) {
+        if (*e == entry && *value) *value = &gone;
+    }
 }
 
 void noteGlobalChange(const Cell* symbol) {

@@ -21,6 +21,9 @@ int32_t nativeMostTaken(const Binding* entry, int32_t parameters);
 // and T and NIL hold themselves.
 extern bool nativesIntact;
 void noteDefinition();                  // a DEFUN or DEFMACRO was made
+// Before a DEFUN or DEFMACRO writes the entry: whatever stood on the
+// prelude's definition held there stands no more, for good.
+void noteRedefinition(const Binding* entry);
 #ifdef TANPOPO_FUZZ
 void forgetNatives();                   // between the fuzzing harness's sessions
 #endif

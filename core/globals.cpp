@@ -134,6 +134,7 @@ Cell* defineFunction(Cell* tail, char flag) {
     Cell* symbol = getStringCell(symbolName(name));
     setFunctionEntrySymbol(entry, symbol);
     if (!symbol) return nullptr;
+    noteRedefinition(entry);
     entry->value = cdr(tail);
     entry->flag = flag;
     noteDefinition();
