@@ -92,6 +92,10 @@ struct Node {
     // that binds it, found when the tree was decoded (below); any other
     // node has none.  Beside the kind, which it is read with.
     int32_t slot = SLOT_UNKNOWN;
+    // A variable without a record (SLOT_GLOBAL): its entry in the global
+    // table once it has one.  Entries are never taken back and the table
+    // keeps their symbols, so the index stays the symbol's for good.
+    mutable int32_t global = -1;
     Run fast;           // simple: its run function in the simple way
     int32_t most;       // simple: the cells and slots its evaluation takes at most
     uint32_t epoch;     // the code epoch the tree was decoded in
@@ -233,6 +237,13 @@ inline Cell* globalValue(Cell* symbol) {
 void setVariableSearching(const Node* k, Cell* value, Scope sc);
 Cell* leafValueOtherwise(const Node* k, Scope sc);
 
+// The global table's entry of a variable node's symbol (SLOT_GLOBAL), or
+// -1 while it has none.
+inline int32_t globalEntry(const Node* k) {
+    if (k->global < 0) k->global = symbolGlobalIndex(k->aux);
+    return k->global;
+}
+
 // SETQ of a variable: into the record that binds it, else the global
 // (DOLIST steps the global LIST this way).
 inline void setVariable(const Node* k, Cell* value, Scope sc) {
@@ -242,7 +253,13 @@ inline void setVariable(const Node* k, Cell* value, Scope sc) {
             return;
         }
         if (k->slot == SLOT_GLOBAL) {
-            setGlobal(k->aux, value);
+            int32_t g = globalEntry(k);
+            if (g < 0 || watchedGlobal(k->aux)) {
+                setGlobal(k->aux, value);
+            } else {
+                sv[g].symbol = k->aux;   // as setGlobal writes the entry
+                sv[g].value = value;
+            }
             return;
         }
     }
@@ -255,7 +272,7 @@ inline Cell* leafValue(const Node* k, Scope sc) {
     if (sc.mark <= 1) {
         if (k->slot >= 0) return sc.frame[k->slot].value;   // a variable's record
         if (k->slot == SLOT_GLOBAL) {
-            int32_t g = symbolGlobalIndex(k->aux);
+            int32_t g = globalEntry(k);
             if (g >= 0) return sv[g].value;
         }
     }

@@ -611,7 +611,7 @@ inline bool takeListStep(const ProgBody& pb, int32_t i, Scope sc) {
     if (l->slot >= 0) {
         list = sc.frame[l->slot].value;
     } else {
-        int32_t g = symbolGlobalIndex(l->aux);
+        int32_t g = globalEntry(l);
         list = g >= 0 ? sv[g].value : nullptr;
     }
     if (!list || !isCons(list)) return false;
@@ -1270,7 +1270,7 @@ Cell* fastIfNullOfLeaf(const Node* k, Scope sc) {
     const Node* leaf = k->kid[0]->kid[0];
     Cell* v = pureLeafValue(leaf, sc);
     if (!v && leaf->slot == SLOT_GLOBAL) {
-        int32_t g = symbolGlobalIndex(leaf->aux);
+        int32_t g = globalEntry(leaf);
         if (g >= 0) v = sv[g].value;
     }
     if (!v) return fastIfOf<knownKid<fastPredicate<nullTest>>>(k, sc);
