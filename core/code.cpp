@@ -202,6 +202,7 @@ void classify(Node* n) {
         most += k->most;
     };
     for (int32_t i = 0; i < n->count; ++i) add(n->kid[i]);
+    if (n->op == Op::UserCall) add(n->callee->body.kid[0]);
     if (n->op == Op::Cond) {
         for (int32_t i = 0; i < n->count; ++i) {
             for (int32_t j = 0; j < n->clauses[i].count; ++j) add(n->clauses[i].kid[j]);
@@ -224,6 +225,66 @@ void classify(Node* n) {
     n->most = static_cast<int32_t>(most);
     n->fast = fastRunOf(n->op, n);
 }
+
+// ---------------------------------------------------------------------------
+// Calls of functions whose body is one simple form
+//
+// Such a call, with simple arguments, is simple itself: its evaluation takes
+// what the arguments and the body take at most, and callNode's way for it
+// (the guard, the frame, its local-stack entries, the body) is done in
+// place (fastUserCall) without the collection tests and protections that
+// cannot be seen while nothing can be collected.  The node knows the
+// callee's tree as it was when the node was decoded, so:
+//  - the callee's tree is decoded then, one level deep (the calls in it are
+//    not looked into), and one that holds such calls itself is no callee;
+//  - a DEFUN or DEFMACRO of a function that such a node calls advances the
+//    code epoch, so that no tree decoded before runs again, and the walk of
+//    a kept loop finds no such node decoded in another epoch.  Every tree is
+//    then decoded anew as it is next entered, so a function that is defined
+//    again is called this way no more (a program that redefines one in a
+//    loop would otherwise decode everything at every turn).
+// ---------------------------------------------------------------------------
+
+// By function entry: whether some UserCall node calls it, or whether it was
+// defined again after one did.
+enum CalledSimply : uint8_t { NOT_YET, CALLED, DEFINED_AGAIN };
+std::vector<uint8_t>& calledSimply = *new std::vector<uint8_t>;
+// The entries whose definitions are being decoded, innermost last: a callee
+// is decoded inside its caller's decoding, a few levels deep at most, and
+// never inside its own.
+std::vector<const Binding*>& decodingEntries = *new std::vector<const Binding*>;
+constexpr size_t MOST_NESTED_DECODING = 8;
+
+const Code* simpleCallee(Binding* entry, int32_t count) {
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index >= calledSimply.size()) calledSimply.resize(index + 1, NOT_YET);
+    if (calledSimply[index] == DEFINED_AGAIN || entry->flag != 'f' || nativeBody(entry) ||
+        nativeFrameBody(entry) ||
+        decodingEntries.size() >= MOST_NESTED_DECODING ||
+        std::find(decodingEntries.begin(), decodingEntries.end(), entry) != decodingEntries.end()) {
+        return nullptr;
+    }
+    const Code* c = functionCode(entry);
+    if (c->kind != CodeKind::Function || c->native || c->frameNative || c->userCalls ||
+        c->params.rest != -1 || c->params.n != count || c->body.count != 1 ||
+        c->body.kid[0]->simple == Simple::Never) {
+        return nullptr;
+    }
+    calledSimply[index] = CALLED;
+    return c;
+}
+
+}  // namespace
+
+void noteFunctionDefinition(const Binding* entry) {
+    size_t index = static_cast<size_t>(entry - fv);
+    if (index < calledSimply.size() && calledSimply[index] == CALLED) {
+        calledSimply[index] = DEFINED_AGAIN;
+        ++codeEpoch;
+    }
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Decoding
@@ -364,6 +425,14 @@ Node* Decoder::form(Cell* f) {
                     n->native = nativeBody(entry);
                     n->native1 = nativeValue1(entry);
                     n->native2 = nativeValue2(entry);
+                } else if (n->info && n->count > 0) {
+                    if (const Code* callee = simpleCallee(entry, n->count)) {
+                        n->op = Op::UserCall;
+                        n->callee = callee;
+                        n->calleeEpoch = codeEpoch;
+                        n->entry = entry;
+                        code.userCalls = true;
+                    }
                 }
             }
             break;
@@ -1100,6 +1169,8 @@ struct Repoint {
     }
 
     bool node(Node* n, Cell* f) {
+        // A call whose callee's tree may have gone since.
+        if (n->op == Op::UserCall && n->calleeEpoch != epoch) return false;
         n->epoch = epoch;
         n->form = f;
         uint8_t shape = n->shape ? n->shape : (n->shape = shapeOf(n));
@@ -1313,7 +1384,10 @@ Code* functionCode(Binding* entry) {
         return slot;
     }
     if (slot) slot->forgotten = true;
-    slot = decodeDefinition(entry->value, kind == CodeKind::Macro);
+    decodingEntries.push_back(entry);
+    Code* decoded = decodeDefinition(entry->value, kind == CodeKind::Macro);
+    decodingEntries.pop_back();
+    slot = decoded;
     if (kind == CodeKind::Function) {
         slot->native = nativeBody(entry);
         slot->frameNative = nativeFrameBody(entry);
@@ -1605,6 +1679,45 @@ Cell* callNode(const Node* call, Scope caller) {
     return runFunctionBody(entry, code, frame, n, true);
 }
 
+// callNode's direct way, for a UserCall node that runs simply: its tree is
+// current, so the entry still holds the callee's definition, and the budget
+// covers the arguments and the body.
+Cell* fastUserCall(const Node* call, Scope caller) {
+    CODE_STEP();
+    if (recursionTooDeepBy(CALL_LEVEL_BYTES)) {
+        guardFailure();
+        puts("エラー: 引数の数が違います");
+        return nullptr;
+    }
+    Code* code = const_cast<Code*>(call->callee);
+    int32_t n = call->count;
+    Binding* frame = callFrame(n);
+    if (!frame) return nullptr;
+    Cell** names = code->params.names;
+    for (int32_t i = 0; i < n; ++i) {
+        Cell* value = fastEval(call->kid[i], caller);
+        if (!value) {
+            puts("エラー: 引数の数が違います");
+            dropFrame(frame);
+            return nullptr;
+        }
+        frame[i] = Binding{0, names[i], value};
+    }
+    pushLocFrame(frame, n);
+    Cell* result;
+    {
+        Running running(code);
+        result = fastEval(code->body.kid[0], Scope{frame, n, 0});
+    }
+    popLocFrame(n);
+    if (result && isClosure(result)) {
+        IncStaticStack(frame, n);
+    } else {
+        dropFrame(frame);
+    }
+    return result;
+}
+
 Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc) {
     Cell* form = cons(f, argForms);
     Protect protect(form);
@@ -1728,6 +1841,7 @@ void releaseCode() {
     ++codeGeneration;
     ++codeEpoch;
     pendingExpansion = {};
+    calledSimply.clear();
     forgetNatives();
 }
 #endif

@@ -40,6 +40,10 @@
 //     while closureEnvGeneration stands still: it advances whenever a cell
 //     gets a captured frame, a collection prunes them, or LET* binds a
 //     record late in a frame a closure has captured.
+//  7. A call of a function whose body is one simple form is itself simple
+//     (its node knows the callee's tree).  A DEFUN or DEFMACRO of such a
+//     function advances the code epoch; the function is not called that
+//     way again, so a program that redefines it often decodes once.
 #pragma once
 
 #include "core/core.h"
@@ -58,6 +62,8 @@ Cell* expandWithCode(Binding* entry, Cell* form, Scope sc);
 Cell* expandAlone(Cell* argForms, const Binding* entry, int32_t callerSize);
 // MacroExec's evaluation of the expansion a macro call node made.
 Cell* evalExpansion(const Node* call, Cell* expansion, Scope sc);
+// Before a DEFUN or DEFMACRO writes the entry.
+void noteFunctionDefinition(const Binding* entry);
 // A PROG body whose statements have jumped: goes on with GoSymbol pending.
 Cell* runProgLoop(Cell* body, Scope sc);
 // MacroExec has the expansion of the argument forms: when a macro call node

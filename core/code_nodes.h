@@ -21,10 +21,11 @@ enum class Op : uint8_t {
     Other, Leaf, Car, Cdr, Atom, Consp, Null, Numberp, Integerp, Symbolp, OnePlus, OneMinus,
     Minusp, Cons, Eq, Eql, NumberEqual, Plus, Times, Minus, Divide, If, Cond, Progn, Prog1, And,
     Or, List, Setq, Go, Return, Function, NativeCall, Stringp, Characterp, Arrayp, Length, Char,
-    StringEqual, CharEqual, CharLess, Print, Prin1, Princ,
+    StringEqual, CharEqual, CharLess, Print, Prin1, Princ, UserCall,
 };
 
-// A node is simple when its whole tree calls nothing the user defined and
+// A node is simple when its whole tree calls nothing the user defined (but
+// functions whose body is one simple form: UserCall, code.cpp) and
 // takes at most `most` cells and slots: then, while the allocation budget
 // exceeds that, no collection can start and no code can change during its
 // evaluation, so it runs without the protections, collection tests and
@@ -119,6 +120,11 @@ struct Node {
     Cell* (*native1)(Cell*);           // ... or its body of one or two values
     Cell* (*native2)(Cell*, Cell*);
     Cell* head;         // a decoded form's head symbol
+    // A call of a user function whose body is one simple form (UserCall):
+    // the callee's tree, found when this node was decoded, in that code
+    // epoch.  Redefining the callee advances the epoch (code.cpp).
+    const struct Code* callee;
+    uint32_t calleeEpoch;
     // A macro call: the tree it belongs to, and the trees of PROG loops
     // that its expansions ran, kept for the next expansion (code.cpp).
     Code* owner;
@@ -182,6 +188,7 @@ struct Code {
     // the frame it was decoded for, and the next tree kept for that call.
     std::vector<Cell*> layout;
     bool walkable = false;    // decoded whole: no form left plain for its depth or size
+    bool userCalls = false;   // it holds UserCall nodes
     // Lambda expressions: decoded for the records of the frame the closure
     // had captured (layout holds the call frame's symbols), and whether
     // those captured symbols are distinct.  A call whose captured frame has
@@ -377,6 +384,8 @@ Cell* callCodeWith(Binding* entry, Code* code, const Node* call, int32_t first, 
 const Node* findNode(const Code& code, const Cell* form);
 // runCall once the collection test has passed.
 Cell* callNode(const Node* call, Scope caller);
+// A UserCall node's call the simple way (code.cpp).
+Cell* fastUserCall(const Node* call, Scope caller);
 // (FUNCALL f arg...) of a symbol f, argForms the list of the arg forms:
 // the evaluation of the form (f arg...) made from them, with a user
 // function's arguments bound from the call node's kids from kid 1 on.

@@ -1360,6 +1360,7 @@ Run fastRunOf(Op op, const Node* n) {
         case Op::Print: return printBody<SimpleArgs, PrintMode::Print>;
         case Op::Prin1: return printBody<SimpleArgs, PrintMode::Prin1>;
         case Op::Princ: return printBody<SimpleArgs, PrintMode::Princ>;
+        case Op::UserCall: return fastUserCall;
         case Op::NativeCall:
             if (n->native1 && n->count == 1) return fastNative1;
             if (n->native2 && n->count == 2) {

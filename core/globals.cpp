@@ -5,6 +5,7 @@
 // Both tables are flat arrays that only grow.  A symbol finds its record in
 // O(1) through the symbol side tables; the index names the record whose
 // symbol field is that symbol, as a search from the start would.
+#include "core/code.h"
 #include "core/code_prelude.h"
 #include "core/core.h"
 #include "core/globals.h"
@@ -135,6 +136,7 @@ Cell* defineFunction(Cell* tail, char flag) {
     setFunctionEntrySymbol(entry, symbol);
     if (!symbol) return nullptr;
     noteRedefinition(entry);
+    noteFunctionDefinition(entry);
     entry->value = cdr(tail);
     entry->flag = flag;
     noteDefinition();

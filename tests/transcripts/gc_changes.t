@@ -202,3 +202,80 @@ NIL
 NIL
 [32]1598256
 [33]
+=== calls of functions whose body is one simple form, changed and redefined while their callers run
+HALF and SQ have bodies of one simple form, so their calls in PAIRS and
+HALVES run as simple forms; SQ's body is changed with RPLACA, HALF is
+redefined by HALVES while its loop runs, SQ becomes a macro and then a
+function that makes a closure.
+--- in
+(defun half (x) (if (< x 0) (- 0 x) (/ x 2)))
+(setq sq-body (list '(x) '(* x x)))
+(eval (cons 'defun (cons 'sq sq-body)))
+(defun pairs (n) (let ((r nil)) (dotimes (i n) (setq r (cons (list (sq i) (half (- i 3))) r))) r))
+(defun halves (n) (let ((r nil)) (dotimes (i n) (if (= i 2) (defun half (x) (list x))) (setq r (cons (half i) r))) r))
+(setq filler nil)
+(dotimes (i 477) (setq filler (cons (/ 1 (+ i 2)) filler)))
+(dotimes (i 1597779) (setq filler (cons i filler)))
+(gc)
+(dotimes (i 6) (prin1 (pairs i)) (terpri))
+(rplaca (cdr sq-body) '(+ x 100))
+(dotimes (i 6) (prin1 (pairs i)) (terpri))
+(halves 5)
+(pairs 3)
+(defmacro sq (x) (list '* x 10))
+(dotimes (i 6) (prin1 (pairs i)) (terpri))
+(defun sq (x) (function (lambda (y) (+ x y))))
+(defun half (x) (funcall (sq x) 1))
+(dotimes (i 6) (prin1 (list (half i) (pairs 2))) (terpri))
+(length filler)
+--- out esc
+[1]HALF
+[2]((X) (* X X))
+[3]SQ
+[4]PAIRS
+[5]HALVES
+[6]NIL
+[7]NIL
+[8]gc: 使用中のセル数は 3195043 使用中の浮動小数点数の数は 1 使用中の整数の数は 1597090 \x20
+NIL
+[9]gc: 使用中のセル数は 3198314 使用中の浮動小数点数の数は 1 使用中の整数の数は 1598746 *
+T
+[10]NIL
+((0 3))
+((1 2) (0 3))
+((4 1) (1 2) (0 3))
+((9 0) (4 1) (1 2) (0 3))
+((16 1/2) (9 0) (4 1) (1 2) (0 3))
+NIL
+[11]((+ X 100))
+[12]NIL
+((100 3))
+((101 2) (100 3))
+gc: 使用中のセル数は 3198373 使用中の浮動小数点数の数は 1 使用中の整数の数は 1598749 *
+((102 1) (101 2) (100 3))
+((103 0) (102 1) (101 2) (100 3))
+((104 1/2) (103 0) (102 1) (101 2) (100 3))
+NIL
+[13]((4) (3) (2) 1/2 0)
+[14]((102 (-1)) (101 (-2)) (100 (-3)))
+[15]SQ
+[16]NIL
+((0 (-3)))
+((10 (-2)) (0 (-3)))
+gc: 使用中のセル数は 3198393 使用中の浮動小数点数の数は 1 使用中の整数の数は 1598747 *
+((20 (-1)) (10 (-2)) (0 (-3)))
+((30 (0)) (20 (-1)) (10 (-2)) (0 (-3)))
+((40 (1)) (30 (0)) (20 (-1)) (10 (-2)) (0 (-3)))
+NIL
+[17]SQ
+[18]HALF
+[19](1 (((LAMBDA (Y) (+ X Y)) -1) ((LAMBDA (Y) (+ X Y)) -2)))
+(2 (((LAMBDA (Y) (+ X Y)) -1) ((LAMBDA (Y) (+ X Y)) -2)))
+(3 (((LAMBDA (Y) (+ X Y)) -1) ((LAMBDA (Y) (+ X Y)) -2)))
+(4 (((LAMBDA (Y) (+ X Y)) -1) ((LAMBDA (Y) (+ X Y)) -2)))
+gc: 使用中のセル数は 3198428 使用中の浮動小数点数の数は 1 使用中の整数の数は 1598764 *
+(5 (((LAMBDA (Y) (+ X Y)) -1) ((LAMBDA (Y) (+ X Y)) -2)))
+(6 (((LAMBDA (Y) (+ X Y)) -1) ((LAMBDA (Y) (+ X Y)) -2)))
+NIL
+[20]1598256
+[21]
