@@ -180,19 +180,23 @@ Cell* partFn(const Binding* a) {
 }
 
 // (defun char= (x y) (char-equal x y))
-Cell* charEqualFn(const Binding* a) {
-    if (!room(0)) return DECLINED;
-    Cell* x = a[0].value;
-    Cell* y = a[1].value;
+Cell* charEqualValue(Cell* x, Cell* y) {
     if (x->kind != 'm' || y->kind != 'm') return syntaxError();
     return truth(charEqual(x, y));
 }
 
-// Cells taken that nothing will reach, holding what a fresh cell holds.
+Cell* charEqualFn(const Binding* a) {
+    if (!room(0)) return DECLINED;
+    return charEqualValue(a[0].value, a[1].value);
+}
+
+// Cells taken that nothing will reach: marked and counted as the Lisp
+// body's garbage is, and left as they were (nothing reads a cell that
+// nothing reaches, as nothing reads a free one).
 void takeGarbage(int32_t cells) {
     while (cells > 0) {
         Cell* run;
-        int32_t taken = takeCellRun(cells, &run);
+        int32_t taken = takeCellRun<false>(cells, &run);
         if (taken == 0) {
             takeCell();
             taken = 1;
@@ -731,7 +735,7 @@ void initNatives() {
     setNative(zeropEntry, zeropFn, nullptr, 2, zeropValue);
     setNative(entryOf("FIRST"), partFn<car>, nullptr, 2);
     setNative(entryOf("REST"), partFn<cdr>, nullptr, 2);
-    setNative(entryOf("CHAR="), charEqualFn, nullptr, 2);
+    setNative(entryOf("CHAR="), charEqualFn, nullptr, 2, nullptr, charEqualValue);
     setNative(append1Entry, append1Fn, nullptr);
     setNative(entryOf("EQUAL"), equalFn, nullptr, 2);
     setNative(entryOf("LOOP"), nullptr, loopExpand);
