@@ -915,6 +915,22 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
     return 1;
 }
 
+// A call's frame once its body is done: kept for the closure the body
+// returned, else given back.
+inline Cell* keepOrDrop(Binding* frame, int32_t n, Cell* result) {
+    if (result && isClosure(result)) {
+        IncStaticStack(frame, n);
+    } else {
+        dropFrame(frame);
+    }
+    return result;
+}
+
+inline Cell* endCall(Binding* frame, int32_t n, Cell* result) {
+    popLocFrame(n);
+    return keepOrDrop(frame, n, result);
+}
+
 // The rest of a function call once its frame is bound: the body, read from
 // the entry now, then the frame kept for a closure or released.  `known`:
 // the caller has just seen the entry hold the code's definition, decoded in
@@ -949,13 +965,7 @@ Cell* runFunctionBody(Binding* entry, Code* code, Binding* frame, int32_t n, boo
     } else {
         result = tprogn(cdr(value), inner);
     }
-    popLocFrame(n);
-    if (result && isClosure(result)) {
-        IncStaticStack(frame, n);
-    } else {
-        dropFrame(frame);
-    }
-    return result;
+    return endCall(frame, n, result);
 }
 
 Binding* callFrame(int32_t n) {
@@ -1035,12 +1045,7 @@ Cell* callLambdaCode(Cell* f, ClosureEnv env, Code* code, const Node* call, int3
         SetOrgLoc(captured, m, frame, n, count);
     }
     unpinFrame(captured);
-    if (result && isClosure(result)) {
-        IncStaticStack(frame, count);
-    } else {
-        dropFrame(frame);
-    }
-    return result;
+    return keepOrDrop(frame, count, result);
 }
 
 // A function's native body, for parameters that fit the records natives
@@ -1709,13 +1714,7 @@ Cell* fastUserCall(const Node* call, Scope caller) {
         Running running(code);
         result = fastEval(code->body.kid[0], Scope{frame, n, 0});
     }
-    popLocFrame(n);
-    if (result && isClosure(result)) {
-        IncStaticStack(frame, n);
-    } else {
-        dropFrame(frame);
-    }
-    return result;
+    return endCall(frame, n, result);
 }
 
 Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc) {
