@@ -593,14 +593,6 @@ inline bool passRunsSimply(const ProgBody& pb) {
            (pb.simple == Simple::Always || nativesIntact);
 }
 
-// The statements of a pass that runs simply: nothing can be collected and
-// no code can change, so neither the protections nor the depth that keeps
-// a pending RETURN's value alive can be seen.  A loop's closing GO (loopTo)
-// is taken in place while the next pass runs simply too and the guard is
-// not near: all that runProgBody would do for it then is find the label,
-// which decoding found.  Otherwise the GO runs and runProgBody takes it.
-// Each statement starts with no RETURN pending: set before the first, and
-// what statementStatus leaves after one that goes on to the next.
 // DOLIST's step (ProgBody's stepAt) while its list is a list: the two
 // tests find it is not empty and do nothing, and the SETQ takes its car
 // (clearing the car's values, as CAR does).  False, with nothing done, for
@@ -622,6 +614,14 @@ inline bool takeListStep(const ProgBody& pb, int32_t i, Scope sc) {
     return true;
 }
 
+// The statements of a pass that runs simply: nothing can be collected and
+// no code can change, so neither the protections nor the depth that keeps
+// a pending RETURN's value alive can be seen.  A loop's closing GO (loopTo)
+// is taken in place while the next pass runs simply too and the guard is
+// not near: all that runProgBody would do for it then is find the label,
+// which decoding found.  Otherwise the GO runs and runProgBody takes it.
+// Each statement starts with no RETURN pending: set before the first, and
+// what statementStatus leaves after one that goes on to the next.
 ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
     int32_t end = pb.loopTo >= 0 ? pb.count - 1 : pb.count;
     ReturnFlag = 'u';
