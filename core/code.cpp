@@ -235,8 +235,9 @@ void classify(Node* n) {
 // place (fastUserCall) without the collection tests and protections that
 // cannot be seen while nothing can be collected.  The node knows the
 // callee's tree as it was when the node was decoded, so:
-//  - the callee's tree is decoded then, one level deep (the calls in it are
-//    not looked into), and one that holds such calls itself is no callee;
+//  - the callee's tree is decoded then, inside the caller's decoding (a few
+//    definitions deep at most, and never inside its own), and one that holds
+//    such calls itself is no callee, so simple calls do not nest;
 //  - a DEFUN or DEFMACRO of a function that such a node calls advances the
 //    code epoch, so that no tree decoded before runs again, and the walk of
 //    a kept loop finds no such node decoded in another epoch.  Every tree is
