@@ -278,6 +278,7 @@ const Code* simpleCallee(Binding* entry, int32_t count) {
 }  // namespace
 
 void noteFunctionDefinition(const Binding* entry) {
+    noteRedefinition(entry);
     size_t index = static_cast<size_t>(entry - fv);
     if (index < calledSimply.size() && calledSimply[index] == CALLED) {
         calledSimply[index] = DEFINED_AGAIN;

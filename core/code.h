@@ -62,7 +62,8 @@ Cell* expandWithCode(Binding* entry, Cell* form, Scope sc);
 Cell* expandAlone(Cell* argForms, const Binding* entry, int32_t callerSize);
 // MacroExec's evaluation of the expansion a macro call node made.
 Cell* evalExpansion(const Node* call, Cell* expansion, Scope sc);
-// Before a DEFUN or DEFMACRO writes the entry.
+// Before a DEFUN or DEFMACRO writes the entry: the natives and the simple
+// calls that stood on the definition it held stand no more.
 void noteFunctionDefinition(const Binding* entry);
 // A PROG body whose statements have jumped: goes on with GoSymbol pending.
 Cell* runProgLoop(Cell* body, Scope sc);

@@ -593,19 +593,31 @@ inline bool passRunsSimply(const ProgBody& pb) {
            (pb.simple == Simple::Always || nativesIntact);
 }
 
+// The value of a leaf whose reading takes nothing and prints nothing (a
+// constant, or a variable with its record), else null.  Decoding has seen
+// that the kid is a leaf, and the caller that the scope mark is 1 or less.
+inline Cell* pureLeafValue(const Node* k, Scope sc) {
+    if (k->slot >= 0) return sc.frame[k->slot].value;
+    return k->leaf == Leaf::Const ? k->aux : nullptr;
+}
+
+// The same, or the value of a global variable that has one (as the loop
+// macros' LIST).
+inline Cell* boundLeafValue(const Node* k, Scope sc) {
+    if (k->slot >= 0) return sc.frame[k->slot].value;
+    if (k->slot == SLOT_GLOBAL) {
+        int32_t g = globalEntry(k);
+        return g >= 0 ? sv[g].value : nullptr;
+    }
+    return k->leaf == Leaf::Const ? k->aux : nullptr;
+}
+
 // DOLIST's step (ProgBody's stepAt) while its list is a list: the two
 // tests find it is not empty and do nothing, and the SETQ takes its car
 // (clearing the car's values, as CAR does).  False, with nothing done, for
 // anything else: the statements then run one by one.
 inline bool takeListStep(const ProgBody& pb, int32_t i, Scope sc) {
-    const Node* l = pb.kid[i]->kid[0]->kid[0];
-    Cell* list;
-    if (l->slot >= 0) {
-        list = sc.frame[l->slot].value;
-    } else {
-        int32_t g = globalEntry(l);
-        list = g >= 0 ? sv[g].value : nullptr;
-    }
+    Cell* list = boundLeafValue(pb.kid[i]->kid[0]->kid[0], sc);
     if (!list || !isCons(list)) return false;
     CODE_STEPS(9);   // the nodes of the three statements, past the first
     Cell* element = car(list);
@@ -861,14 +873,6 @@ Cell* eqlTruth(Cell* a, Cell* b) { return truth(eqlCells(a, b)); }
 template <Operation op, int32_t start>
 [[gnu::noinline]] Cell* fastFoldFrom(const Node* k, Scope sc) {
     return single(fastFold<op>(k, 0, newIntCell(start), sc));
-}
-
-// The value of a leaf whose reading takes nothing and prints nothing (a
-// constant, or a variable with its record), else null.  Decoding has seen
-// that the kid is a leaf, and the caller that the scope mark is 1 or less.
-inline Cell* pureLeafValue(const Node* k, Scope sc) {
-    if (k->slot >= 0) return sc.frame[k->slot].value;
-    return k->leaf == Leaf::Const ? k->aux : nullptr;
 }
 
 // Both kids of a node leaves holding integers, read as above.
@@ -1267,12 +1271,7 @@ Cell* fastEqCarQuote(const Node* k, Scope sc) {
 // place; anything else as IF of NULL.
 Cell* fastIfNullOfLeaf(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastIfOf<knownKid<fastPredicate<nullTest>>>(k, sc);
-    const Node* leaf = k->kid[0]->kid[0];
-    Cell* v = pureLeafValue(leaf, sc);
-    if (!v && leaf->slot == SLOT_GLOBAL) {
-        int32_t g = globalEntry(leaf);
-        if (g >= 0) v = sv[g].value;
-    }
+    Cell* v = boundLeafValue(k->kid[0]->kid[0], sc);
     if (!v) return fastIfOf<knownKid<fastPredicate<nullTest>>>(k, sc);
     CODE_STEPS(2);
     return ifBranch(k, v == NILCell, sc);

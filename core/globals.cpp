@@ -135,7 +135,6 @@ Cell* defineFunction(Cell* tail, char flag) {
     Cell* symbol = getStringCell(symbolName(name));
     setFunctionEntrySymbol(entry, symbol);
     if (!symbol) return nullptr;
-    noteRedefinition(entry);
     noteFunctionDefinition(entry);
     entry->value = cdr(tail);
     entry->flag = flag;
