@@ -767,6 +767,86 @@ Code* decodeDefinition(Cell* value, bool macro) {
     return code;
 }
 
+// ---------------------------------------------------------------------------
+// Lean closure calls
+//
+// A closure call copies the captured frame's records behind the parameters
+// in a frame of its own, puts that frame's records on the local stack, runs
+// the body and writes the copies back.  When the body is one simple form
+// whose nodes read and set the frame only at the records decoding found for
+// them (leanNode: no FUNCTION to capture the frame, no GO or RETURN, no
+// construct with a frame of its own), and the call's arguments and the body
+// run simply, only those nodes can see the frame: nothing is collected, so
+// no mark reads the local stack, and nothing captures the frame.  Such a
+// call (callLean) runs in a frame kept with the tree, where the parameters
+// and the captured records the body uses are filled and the other records
+// bind nothing, and writes back those records alone, which are the only
+// ones the body can change; the local stack is counted as deep as the
+// records would make it, since the recursion guard of a simple call in the
+// body reads its depth.  A body that returns a closure gets the whole
+// frame, as the copying call leaves it, kept on the static stack.
+// ---------------------------------------------------------------------------
+
+// The nodes a lean call's body may hold.
+bool leanOp(Op op) {
+    switch (op) {
+        case Op::Leaf: case Op::Car: case Op::Cdr: case Op::Atom: case Op::Consp: case Op::Null:
+        case Op::Numberp: case Op::Integerp: case Op::Symbolp: case Op::OnePlus: case Op::OneMinus:
+        case Op::Minusp: case Op::Cons: case Op::Eq: case Op::Eql: case Op::NumberEqual:
+        case Op::Plus: case Op::Times: case Op::Minus: case Op::Divide: case Op::If: case Op::Cond:
+        case Op::Progn: case Op::Prog1: case Op::And: case Op::Or: case Op::List: case Op::Setq:
+        case Op::NativeCall: case Op::Stringp: case Op::Characterp: case Op::Arrayp:
+        case Op::Length: case Op::Char: case Op::StringEqual: case Op::CharEqual:
+        case Op::CharLess: case Op::Print: case Op::Prin1: case Op::Princ:
+        case Op::UserCall:   // its callee runs in a frame of its own
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether a tree holds only such nodes, with the captured records (those
+// from record n on) that its variables use added to `used`.
+bool leanNode(const Node* k, int32_t n, std::vector<int32_t>& used) {
+    if (!k) return true;
+    if (!leanOp(k->op)) return false;
+    if (k->leaf == Leaf::Var || k->op == Op::Setq) {
+        if (k->slot == SLOT_UNKNOWN) return false;
+        if (k->slot >= n) used.push_back(k->slot - n);
+    }
+    for (int32_t i = 0; i < k->count; ++i) {
+        if (!leanNode(k->kid[i], n, used)) return false;
+    }
+    if (k->op == Op::Cond) {
+        for (int32_t i = 0; i < k->count; ++i) {
+            for (int32_t j = 0; j < k->clauses[i].count; ++j) {
+                if (!leanNode(k->clauses[i].kid[j], n, used)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A lambda expression's tree, decoded for `captured` records behind its
+// parameters: whether its calls can go the lean way, and their frame.
+void planLeanCalls(Code& code, int32_t captured) {
+    const Params& p = code.params;
+    if (!code.envLayout || !code.envDistinct || p.rest != -1 || code.body.count != 1 ||
+        code.body.kid[0]->simple == Simple::Never) {
+        return;
+    }
+    std::vector<int32_t> used;
+    if (!leanNode(code.body.kid[0], p.n, used)) return;
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    code.leanCount = static_cast<int32_t>(used.size());
+    code.leanSlots = code.arena.array<int32_t>(code.leanCount);
+    std::copy(used.begin(), used.end(), code.leanSlots);
+    code.leanFrame = code.arena.array<Binding>(p.n + captured);
+    for (int32_t i = 0; i < p.n; ++i) code.leanFrame[i] = Binding{0, p.names[i], NILCell};
+    code.lean = true;
+}
+
 // Whether the non-null symbols of `count` records are distinct.
 bool distinctSymbols(const Binding* records, int32_t count) {
     std::vector<Cell*> symbols;
@@ -802,6 +882,7 @@ Code* decodeLambda(Cell* f, ClosureEnv env) {
     } else {
         code->body.count = -1;
     }
+    planLeanCalls(*code, env.count);
     return code;
 }
 
@@ -997,9 +1078,83 @@ inline void writeBack(Binding* captured, const Binding* copies, int32_t m) {
     }
 }
 
+// A node that runs simply now, and each node it may run then (the budget
+// is above what they all take).
+inline bool simpleNow(const Node* k) {
+    return k->simple == Simple::Always || (k->simple == Simple::WhileNatives && nativesIntact);
+}
+
+// The lean way of callLambdaCode (see planLeanCalls): false, having done
+// nothing, where the call cannot take it.
+bool callLean(Cell* f, ClosureEnv env, Code* code, const Node* call, int32_t first, Scope sc,
+              Cell** out) {
+    int32_t n = code->params.n;
+    int32_t count = n + env.count;
+    const Node* body = code->body.kid[0];
+    // As bindKids: with parameters, each argument's kid when there is one
+    // for each, and the guard's look first.
+    if (code->leanBusy || sc.mark > 0 || !current(code) || curLocStack + count + 1 >= locStackWatch ||
+        (n > 0 && (call->count - first != n || !call->info || call->epoch != codeEpoch ||
+                   nearGuardBy(CALL_LEVEL_BYTES)))) {
+        return false;
+    }
+    int64_t most = body->most;
+    if (!simpleNow(body)) return false;
+    for (int32_t i = 0; i < n; ++i) {
+        const Node* k = call->kid[first + i];
+        if (!simpleNow(k)) return false;
+        most += k->most;
+    }
+    if (allocBudget <= most) return false;
+    Binding* frame = code->leanFrame;
+    Binding* captured = env.frame;
+    const int32_t* used = code->leanSlots;
+    code->leanBusy = true;
+    Cell* result;
+    {
+        Protect protect(f);
+        for (int32_t i = 0; i < n; ++i) {
+            Cell* value = fastEval(call->kid[first + i], sc);
+            if (!value) {
+                code->leanBusy = false;
+                puts("エラー: 引数が多すぎます");
+                *out = nullptr;
+                return true;
+            }
+            frame[i].value = value;
+        }
+        for (int32_t j = 0; j < code->leanCount; ++j) frame[n + used[j]] = captured[used[j]];
+        curLocStack += count + 1;
+        Running running(code);
+        result = fastEval(body, Scope{frame, count, moveMark(sc.mark, count)});
+        curLocStack -= count + 1;
+    }
+    for (int32_t j = 0; j < code->leanCount; ++j) {
+        captured[used[j]].flag = frame[n + used[j]].flag;
+        captured[used[j]].value = frame[n + used[j]].value;
+    }
+    code->leanBusy = false;
+    if (result && isClosure(result)) {
+        Binding* kept = callFrame(count);
+        if (!kept) {
+            *out = nullptr;
+            return true;
+        }
+        copyRecords(kept, frame, n);
+        copyRecords(kept + n, captured, env.count);
+        IncStaticStack(kept, count);
+    }
+    *out = result;
+    return true;
+}
+
 // The call of a lambda expression once its code is known: callLambda.
 Cell* callLambdaCode(Cell* f, ClosureEnv env, Code* code, const Node* call, int32_t first,
                      Cell* argForms, Scope sc) {
+    if (code->lean && call) {
+        Cell* result;
+        if (callLean(f, env, code, call, first, sc, &result)) return result;
+    }
     const Params& p = code->params;
     int32_t n = p.n;
     Binding* captured = env.frame;

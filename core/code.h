@@ -44,6 +44,11 @@
 //     (its node knows the callee's tree).  A DEFUN or DEFMACRO of such a
 //     function advances the code epoch; the function is not called that
 //     way again, so a program that redefines it often decodes once.
+//  8. A closure call whose body is one simple form reading and setting the
+//     frame only at decoded records, with simple arguments, runs in a frame
+//     kept with the tree that holds only the parameters and the captured
+//     records the body uses, and writes back only those (code.cpp, lean
+//     calls); a closure it returns gets the whole frame.
 #pragma once
 
 #include "core/core.h"

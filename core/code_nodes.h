@@ -199,6 +199,14 @@ struct Code {
     bool envFree = false;
     ClosureEnv env{};               // the root's closure frame when last called...
     uint32_t envGeneration = 0;     // ... in this closureEnvGeneration
+    // Lambda expressions whose calls may go the lean way (code.cpp): the
+    // captured records the body reads or sets, by index in the captured
+    // frame, and the call frame those calls run in.
+    bool lean = false;
+    bool leanBusy = false;
+    int32_t leanCount = 0;
+    int32_t* leanSlots = nullptr;
+    Binding* leanFrame = nullptr;
     Code* nextKept = nullptr;
     std::vector<Code*> kept;  // the trees kept for this tree's macro calls, freed with it
     Code() = default;

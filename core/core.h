@@ -780,14 +780,14 @@ inline bool nearGuard() {
            curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN;
 }
 inline bool recursionTooDeep() { return nearGuard() && guardTrips(); }
-// The same as if the native stack were `margin` bytes deeper.
-inline bool recursionTooDeepBy(size_t margin) {
-    return (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) - margin <
-                reinterpret_cast<uintptr_t>(currentStackLimit()) ||
-            curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
-            curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN) &&
-           guardTrips();
+// The same two as if the native stack were `margin` bytes deeper.
+inline bool nearGuardBy(size_t margin) {
+    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) - margin <
+               reinterpret_cast<uintptr_t>(currentStackLimit()) ||
+           curCellStack > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
+           curLocStack > LOC_STACK_SIZE - ROOT_STACK_MARGIN;
 }
+inline bool recursionTooDeepBy(size_t margin) { return nearGuardBy(margin) && guardTrips(); }
 // Prints "エラー: 中断しました" for a pending interrupt (and clears it), else
 // "エラー: 再帰が深すぎます"; null.
 Cell* guardFailure();
