@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -351,11 +352,15 @@ template <int32_t count = 1>
     int32_t n = curI;
     if (c + count >= CELL_AREA_SIZE - 1 || n + count >= INT_AREA_SIZE - 1) return false;
     if constexpr (count == 1) return cellMark[c] == MARK_FREE && iMark[n] == MARK_FREE;
-    uint32_t cells = 0;
-    uint32_t slots = 0;
-    std::memcpy(&cells, cellMark + c, count);
-    std::memcpy(&slots, iMark + n, count);
-    return (cells | slots) == 0;
+    // Four marks read as a word (the test above leaves them inside the
+    // areas' mark arrays), the first `count` of them kept (MARK_FREE is 0).
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint32_t kept = count == 4 ? ~uint32_t{0} : (uint32_t{1} << (8 * count)) - 1;
+    uint32_t cells;
+    uint32_t slots;
+    std::memcpy(&cells, cellMark + c, sizeof cells);
+    std::memcpy(&slots, iMark + n, sizeof slots);
+    return ((cells | slots) & kept) == 0;
 }
 
 // Up to n cells at once, where as many takeCell calls would take them one by
