@@ -784,7 +784,9 @@ Code* decodeDefinition(Cell* value, bool macro) {
 // ones the body can change; the local stack is counted as deep as the
 // records would make it, since the recursion guard of a simple call in the
 // body reads its depth.  A body that returns a closure gets the whole
-// frame, as the copying call leaves it, kept on the static stack.
+// frame, as the copying call leaves it, kept on the static stack.  MAPCAR's
+// loop, once a call of its closure has found the lean tree, makes the next
+// calls through callLeanAgain, which checks what callClosureWith would.
 // ---------------------------------------------------------------------------
 
 // The nodes a lean call's body may hold.
@@ -1086,8 +1088,8 @@ inline bool simpleNow(const Node* k) {
 
 // The lean way of callLambdaCode (see planLeanCalls): false, having done
 // nothing, where the call cannot take it.
-bool callLean(Cell* f, ClosureEnv env, Code* code, const Node* call, int32_t first, Scope sc,
-              Cell** out) {
+[[gnu::noinline]] bool callLean(Cell* f, ClosureEnv env, Code* code, const Node* call,
+                                int32_t first, Scope sc, Cell** out) {
     int32_t n = code->params.n;
     int32_t count = n + env.count;
     const Node* body = code->body.kid[0];
@@ -1151,10 +1153,6 @@ bool callLean(Cell* f, ClosureEnv env, Code* code, const Node* call, int32_t fir
 // The call of a lambda expression once its code is known: callLambda.
 Cell* callLambdaCode(Cell* f, ClosureEnv env, Code* code, const Node* call, int32_t first,
                      Cell* argForms, Scope sc) {
-    if (code->lean && call) {
-        Cell* result;
-        if (callLean(f, env, code, call, first, sc, &result)) return result;
-    }
     const Params& p = code->params;
     int32_t n = p.n;
     Binding* captured = env.frame;
@@ -1933,7 +1931,32 @@ Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, 
     if (!code) return callLambdaPlain(f, argForms, caller);
     code->env = env;
     code->envGeneration = closureEnvGeneration;
+    if (code->lean) {
+        Cell* result;
+        if (callLean(f, env, code, call, first, caller, &result)) return result;
+    }
     return callLambdaCode(f, env, code, call, first, argForms, caller);
+}
+
+Code* leanCodeOf(Cell* f, const Node* call) {
+    Code* code = call->code;
+    if (!code || !code->lean || call->generation != codeGeneration || code->root != f ||
+        !current(code) || code->envGeneration != closureEnvGeneration) {
+        return nullptr;
+    }
+    return code;
+}
+
+Cell* callLeanAgain(Cell* f, Code* code, const Node* call, int32_t first, Scope caller) {
+    // What callClosureWith would find: the node's tree for f, for the
+    // closure frame it was last called with.
+    if (call->code != code || code->root != f || call->generation != codeGeneration ||
+        !current(code) || code->envGeneration != closureEnvGeneration) {
+        return DECLINED;
+    }
+    Cell* result;
+    if (!callLean(f, code->env, code, call, first, caller, &result)) return DECLINED;
+    return result;
 }
 
 Cell* expandWithCode(Binding* entry, Cell* form, Scope sc) {

@@ -401,4 +401,10 @@ Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc);
 // The call of a lambda expression with the decoded argument forms of a node,
 // from kid `first` on; argForms is the list of those forms.
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller);
+// A loop that calls one closure through one node (MAPCAR's): the node's
+// tree for f when its calls go the lean way, or null; and the next call
+// through callLeanAgain, which is callClosureWith's for such a call, or
+// DECLINED (having done nothing) where the call cannot go that way now.
+Code* leanCodeOf(Cell* f, const Node* call);
+Cell* callLeanAgain(Cell* f, Code* code, const Node* call, int32_t first, Scope caller);
 

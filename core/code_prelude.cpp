@@ -424,6 +424,9 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
     } cells;
     Cell* rest = NILCell;   // what ends the list
     bool failed = false;
+    // The tree of func's calls while they go the lean way: nothing but
+    // such calls and this loop's own steps run between two of them.
+    Code* lean = nullptr;
     // The variables are read from the frame at each level, as the Lisp body
     // reads them: a macro called as func could have set them.
     while (isCons(frame[1].value)) {
@@ -444,8 +447,12 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
             Protect protect(form);
             value = eval(form, sc);
         } else if (isCons(func) && car(func) == LAMBDA) {
-            value = funcall ? callClosureWith(func, funcall, 1, mapcarArgs, sc)
-                            : callClosure(func, mapcarArgs, sc);
+            value = lean ? callLeanAgain(func, lean, funcall, 1, sc) : DECLINED;
+            if (value == DECLINED) {
+                value = funcall ? callClosureWith(func, funcall, 1, mapcarArgs, sc)
+                                : callClosure(func, mapcarArgs, sc);
+                lean = funcall && value ? leanCodeOf(func, funcall) : nullptr;
+            }
         } else {
             puts("エラー: FUNCALLの呼び出し方が間違っています");
             value = nullptr;
