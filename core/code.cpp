@@ -1086,7 +1086,14 @@ inline bool simpleNow(const Node* k) {
     return k->simple == Simple::Always || (k->simple == Simple::WhileNatives && nativesIntact);
 }
 
-// The lean way of callLambdaCode (see planLeanCalls): false, having done
+// Native stack that a lean call keeps from the guard's limit: the guard's
+// looks of the copying call (bindKids's, a simple callee's) are made from
+// other depths, a little deeper or shallower, and none of them may trip
+// where the lean call's would not; near the limit the call goes the whole
+// way, which makes them.
+constexpr size_t LEAN_CALL_MARGIN = 3 * CALL_LEVEL_BYTES;
+
+// The lean way of a closure call (see planLeanCalls): false, having done
 // nothing, where the call cannot take it.
 [[gnu::noinline]] bool callLean(Cell* f, ClosureEnv env, Code* code, const Node* call,
                                 int32_t first, Scope sc, Cell** out) {
@@ -1094,10 +1101,11 @@ inline bool simpleNow(const Node* k) {
     int32_t count = n + env.count;
     const Node* body = code->body.kid[0];
     // As bindKids: with parameters, each argument's kid when there is one
-    // for each, and the guard's look first.
+    // for each; and the guard far off, the closure protected as bindKids
+    // sees it (two entries).
     if (code->leanBusy || sc.mark > 0 || !current(code) || curLocStack + count + 1 >= locStackWatch ||
-        (n > 0 && (call->count - first != n || !call->info || call->epoch != codeEpoch ||
-                   nearGuardBy(CALL_LEVEL_BYTES)))) {
+        nearGuardBy(LEAN_CALL_MARGIN) || curCellStack + 2 > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
+        (n > 0 && (call->count - first != n || !call->info || call->epoch != codeEpoch))) {
         return false;
     }
     int64_t most = body->most;
