@@ -1946,22 +1946,23 @@ Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, 
     return callLambdaCode(f, env, code, call, first, argForms, caller);
 }
 
-Code* leanCodeOf(Cell* f, const Node* call) {
+// The node's tree for f, as callClosureWith finds it known, for the closure
+// frame it was last called with (the node's tree is read only while no tree
+// has been freed since the node kept it), when it goes the lean way.
+inline Code* leanTreeOf(Cell* f, const Node* call) {
+    if (!call->code || call->generation != codeGeneration) return nullptr;
     Code* code = call->code;
-    if (!code || !code->lean || call->generation != codeGeneration || code->root != f ||
-        !current(code) || code->envGeneration != closureEnvGeneration) {
+    if (!code->lean || code->root != f || !current(code) ||
+        code->envGeneration != closureEnvGeneration) {
         return nullptr;
     }
     return code;
 }
 
+Code* leanCodeOf(Cell* f, const Node* call) { return leanTreeOf(f, call); }
+
 Cell* callLeanAgain(Cell* f, Code* code, const Node* call, int32_t first, Scope caller) {
-    // What callClosureWith would find: the node's tree for f, for the
-    // closure frame it was last called with.
-    if (call->code != code || code->root != f || call->generation != codeGeneration ||
-        !current(code) || code->envGeneration != closureEnvGeneration) {
-        return DECLINED;
-    }
+    if (leanTreeOf(f, call) != code) return DECLINED;
     Cell* result;
     if (!callLean(f, code->env, code, call, first, caller, &result)) return DECLINED;
     return result;
