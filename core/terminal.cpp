@@ -17,7 +17,9 @@
 #include <type_traits>
 
 #ifdef TANPOPO_EDITLINE
+#ifndef TANPOPO_LINKED_EDITLINE
 #include <dlfcn.h>
+#endif
 #include <histedit.h>
 #endif
 
@@ -64,7 +66,9 @@ void screenLineBreak() {
 // libedit is loaded when the editor is opened, at a terminal, and not linked
 // in: a piped or scripted run does not pay at start-up for loading it and
 // the libraries it needs.  Where it cannot be loaded, lines are read as the
-// terminal delivers them, as in a build without it.
+// terminal delivers them, as in a build without it.  The interpreter linked
+// whole (TANPOPO_LINKED_EDITLINE) has it in the program, at no cost at
+// start-up either, and no loader to load it with.
 struct EditLib {
     EditLine* (*init)(const char*, FILE*, FILE*, FILE*);
     const char* (*gets)(EditLine*, int*);
@@ -76,6 +80,12 @@ struct EditLib {
 };
 EditLib lib;
 
+#ifdef TANPOPO_LINKED_EDITLINE
+bool loadEditLib() {
+    lib = EditLib{el_init, el_gets, el_set, el_insertstr, el_source, history_init, history};
+    return true;
+}
+#else
 bool loadEditLib() {
     void* handle = dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!handle) handle = dlopen("libedit.so", RTLD_NOW | RTLD_LOCAL);
@@ -88,6 +98,7 @@ bool loadEditLib() {
            get(lib.insertstr, "el_insertstr") && get(lib.source, "el_source") &&
            get(lib.historyInit, "history_init") && get(lib.history, "history");
 }
+#endif
 
 // The editor hands out one line at a time through an unbuffered stream, so
 // that what it holds is all in `pending`: the rest of the last line (a long
