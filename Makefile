@@ -85,9 +85,12 @@ fuzz: build fuzz-build
 # no definite leak.  Cases marked native-only are skipped.
 VALGRIND = valgrind --quiet --error-exitcode=99 --leak-check=full \
   --errors-for-leak-kinds=definite --show-leak-kinds=definite
+# (The interpreter linked dynamically: valgrind cannot follow the allocator
+# of the C library that build/tanpopo may have linked in.)
 valgrind: build
+	@cmake --build build -j $(JOBS) --target tanpopo-dynamic
 	@ls tests/transcripts/*.t | xargs -P $(JOBS) -I{} \
-	  ./build/tests/transcript_runner build/tanpopo {} --wrap "$(VALGRIND)"
+	  ./build/tests/transcript_runner build/tanpopo-dynamic {} --wrap "$(VALGRIND)"
 	@ls tests/transcripts_sjis/*.t | xargs -P $(JOBS) -I{} \
 	  ./build/tests/transcript_runner build/tanpopo-sjis {} --banner "tanpopo Kotorin vesion2.21" \
 	  --wrap "$(VALGRIND)"
