@@ -729,7 +729,6 @@ void princS3(Cell* c, FILE* out);
 // the digits and the space after them, in one run.
 void printIntegerLine(int32_t v, FILE* out);
 void myftoa(char* buffer, long double value);   // buffer of at least 64 bytes
-bool isString(const Cell* c);
 
 // ---------------------------------------------------------------------------
 // Evaluator (eval.cpp, dispatch.cpp, globals.cpp, keywords.cpp)
@@ -832,6 +831,16 @@ extern Cell *QUOTE, *CAR, *CDR, *CONS, *PRINT, *PRIN1, *SET, *NIL, *T, *BACKQUOT
     *INTEGERP, *SETARRAY, *CHARACTER, *ARRAYCAR, *ARRAYCDR, *ARRAYP, *RANDOM, *SQRT,
     *EXPT, *EXP, *LOG, *SIN, *COS, *TAN, *ASIN, *ACOS, *ATAN, *EVENP, *FLOOR, *NOW,
     *LOCALTIME, *MAKETIME;
+
+// A string: an array cell whose car is its one dimension and whose cdr is
+// (CHARACTER . contents).
+inline bool isString(const Cell* c) {
+    if (c->kind != 'a') return false;
+    Cell* dim = car(c);
+    Cell* header = cdr(c);
+    return dim && header && dim->kind == 'i' && intValue(dim) == 1 && header->kind == 'l' &&
+           car(header) == CHARACTER;
+}
 
 // ---------------------------------------------------------------------------
 // Evaluator: binding and control forms

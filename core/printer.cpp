@@ -24,14 +24,6 @@ void myftoa(char* buffer, long double value) {
     if (!strchr(buffer, '.') && !strchr(buffer, 'e')) strcat(buffer, ".0");
 }
 
-bool isString(const Cell* c) {
-    if (c->kind != 'a') return false;
-    Cell* dim = car(c);
-    Cell* header = cdr(c);
-    return dim && header && dim->kind == 'i' && intValue(dim) == 1 && header->kind == 'l' &&
-           car(header) == CHARACTER;
-}
-
 namespace {
 
 enum class Family { Terminal, Stream, Display };
