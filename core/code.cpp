@@ -1080,12 +1080,6 @@ inline void writeBack(Binding* captured, const Binding* copies, int32_t m) {
     }
 }
 
-// A node that runs simply now, and each node it may run then (the budget
-// is above what they all take).
-inline bool simpleNow(const Node* k) {
-    return k->simple == Simple::Always || (k->simple == Simple::WhileNatives && nativesIntact);
-}
-
 // Native stack that a lean call keeps from the guard's limit: the guard's
 // looks of the copying call (bindKids's, a simple callee's) are made from
 // other depths, a little deeper or shallower, and none of them may trip
@@ -1921,14 +1915,24 @@ Cell* callClosure(Cell* f, Cell* argForms, Scope caller) {
     return callLambdaCode(f, env, code, nullptr, 0, argForms, caller);
 }
 
+// The current tree a call node kept for the closure f, or null.  The kept
+// tree is read only while no tree has been freed since the node kept it.
+inline Code* keptClosureTree(Cell* f, const Node* call) {
+    Code* code = call->code;
+    if (!code || call->generation != codeGeneration || code->root != f || !current(code)) {
+        return nullptr;
+    }
+    return code;
+}
+
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller) {
     if (!isCons(cdr(f))) return syntaxError();
     // The node remembers the last closure it called, and its tree the
     // closure frame it was last called with, which the tree was seen to fit
     // (a captured frame's records keep their symbols but where LET* binds
     // one late, which advances closureEnvGeneration: bindLate).
-    Code* code = call->code;
-    bool known = code && call->generation == codeGeneration && code->root == f && current(code);
+    Code* code = keptClosureTree(f, call);
+    bool known = code != nullptr;
     bool sameEnv = known && code->envGeneration == closureEnvGeneration;
     ClosureEnv env = sameEnv ? code->env : closureEnv(f);
     if (!known || (!sameEnv && !fitsEnv(code, env))) {
@@ -1946,23 +1950,16 @@ Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, 
     return callLambdaCode(f, env, code, call, first, argForms, caller);
 }
 
-// The node's tree for f, as callClosureWith finds it known, for the closure
-// frame it was last called with (the node's tree is read only while no tree
-// has been freed since the node kept it), when it goes the lean way.
-inline Code* leanTreeOf(Cell* f, const Node* call) {
-    if (!call->code || call->generation != codeGeneration) return nullptr;
-    Code* code = call->code;
-    if (!code->lean || code->root != f || !current(code) ||
-        code->envGeneration != closureEnvGeneration) {
-        return nullptr;
-    }
+// The node's tree for f as callClosureWith finds it known, for the closure
+// frame it was last called with, when it goes the lean way.
+Code* leanCodeOf(Cell* f, const Node* call) {
+    Code* code = keptClosureTree(f, call);
+    if (!code || !code->lean || code->envGeneration != closureEnvGeneration) return nullptr;
     return code;
 }
 
-Code* leanCodeOf(Cell* f, const Node* call) { return leanTreeOf(f, call); }
-
 Cell* callLeanAgain(Cell* f, Code* code, const Node* call, int32_t first, Scope caller) {
-    if (leanTreeOf(f, call) != code) return DECLINED;
+    if (leanCodeOf(f, call) != code) return DECLINED;
     Cell* result;
     if (!callLean(f, code->env, code, call, first, caller, &result)) return DECLINED;
     return result;

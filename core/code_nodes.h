@@ -297,10 +297,12 @@ inline Cell* leafValue(const Node* k, Scope sc) {
 
 extern bool nativesIntact;   // code_prelude.cpp
 
-inline bool runsSimply(const Node* k) {
-    return k->simple != Simple::Never && allocBudget > k->most &&
-           (k->simple == Simple::Always || nativesIntact);
+// Whether a node runs simply while the budget is above what it takes.
+inline bool simpleNow(const Node* k) {
+    return k->simple == Simple::Always || (k->simple == Simple::WhileNatives && nativesIntact);
 }
+
+inline bool runsSimply(const Node* k) { return allocBudget > k->most && simpleNow(k); }
 
 // The simple evaluation of a node.
 inline Cell* fastEval(const Node* k, Scope sc) {

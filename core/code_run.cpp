@@ -604,12 +604,11 @@ inline Cell* pureLeafValue(const Node* k, Scope sc) {
 // The same, or the value of a global variable that has one (as the loop
 // macros' LIST).
 inline Cell* boundLeafValue(const Node* k, Scope sc) {
-    if (k->slot >= 0) return sc.frame[k->slot].value;
     if (k->slot == SLOT_GLOBAL) {
         int32_t g = globalEntry(k);
         return g >= 0 ? sv[g].value : nullptr;
     }
-    return k->leaf == Leaf::Const ? k->aux : nullptr;
+    return pureLeafValue(k, sc);
 }
 
 // DOLIST's step (ProgBody's stepAt) while its list is a list: the two
