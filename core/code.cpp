@@ -124,9 +124,6 @@ int32_t listLength(Cell* list) {
 
 bool isVariableName(const Cell* c) { return isSymbol(c) && c->attr != 'c'; }
 
-// More native stack than a call level through the code cache takes.
-constexpr size_t CALL_LEVEL_BYTES = 4096;
-
 // The most cells and slots a simple node may take: past that, the budget
 // test that lets it run simply rarely passes anyway.
 constexpr int32_t MOST_SIMPLE = 1'000;
@@ -786,7 +783,8 @@ Code* decodeDefinition(Cell* value, bool macro) {
 // body reads its depth.  A body that returns a closure gets the whole
 // frame, as the copying call leaves it, kept on the static stack.  MAPCAR's
 // loop, once a call of its closure has found the lean tree, makes the next
-// calls through callLeanAgain, which checks what callClosureWith would.
+// calls inline through leanRunCall (code_nodes.h), which checks what
+// callClosureWith would, reading once per run what cannot change in it.
 // ---------------------------------------------------------------------------
 
 // The nodes a lean call's body may hold.
@@ -1080,76 +1078,15 @@ inline void writeBack(Binding* captured, const Binding* copies, int32_t m) {
     }
 }
 
-// Native stack that a lean call keeps from the guard's limit: the guard's
-// looks of the copying call (bindKids's, a simple callee's) are made from
-// other depths, a little deeper or shallower, and none of them may trip
-// where the lean call's would not; near the limit the call goes the whole
-// way, which makes them.
-constexpr size_t LEAN_CALL_MARGIN = 3 * CALL_LEVEL_BYTES;
-
 // The lean way of a closure call (see planLeanCalls): false, having done
 // nothing, where the call cannot take it.
 [[gnu::noinline]] bool callLean(Cell* f, ClosureEnv env, Code* code, const Node* call,
                                 int32_t first, Scope sc, Cell** out) {
-    int32_t n = code->params.n;
-    int32_t count = n + env.count;
-    const Node* body = code->body.kid[0];
-    // As bindKids: with parameters, each argument's kid when there is one
-    // for each; and the guard far off, the closure protected as bindKids
-    // sees it (two entries).
-    if (code->leanBusy || sc.mark > 0 || !current(code) || curLocStack + count + 1 >= locStackWatch ||
-        nearGuardBy(LEAN_CALL_MARGIN) || curCellStack + 2 > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
-        (n > 0 && (call->count - first != n || !call->info || call->epoch != codeEpoch))) {
-        return false;
-    }
-    int64_t most = body->most;
-    if (!simpleNow(body)) return false;
-    for (int32_t i = 0; i < n; ++i) {
-        const Node* k = call->kid[first + i];
-        if (!simpleNow(k)) return false;
-        most += k->most;
-    }
-    if (allocBudget <= most) return false;
-    Binding* frame = code->leanFrame;
-    Binding* captured = env.frame;
-    const int32_t* used = code->leanSlots;
-    code->leanBusy = true;
-    Cell* result;
-    {
-        Protect protect(f);
-        for (int32_t i = 0; i < n; ++i) {
-            Cell* value = fastEval(call->kid[first + i], sc);
-            if (!value) {
-                code->leanBusy = false;
-                puts("エラー: 引数が多すぎます");
-                *out = nullptr;
-                return true;
-            }
-            frame[i].value = value;
-        }
-        for (int32_t j = 0; j < code->leanCount; ++j) frame[n + used[j]] = captured[used[j]];
-        curLocStack += count + 1;
-        Running running(code);
-        result = fastEval(body, Scope{frame, count, moveMark(sc.mark, count)});
-        curLocStack -= count + 1;
-    }
-    for (int32_t j = 0; j < code->leanCount; ++j) {
-        captured[used[j]].flag = frame[n + used[j]].flag;
-        captured[used[j]].value = frame[n + used[j]].value;
-    }
-    code->leanBusy = false;
-    if (result && isClosure(result)) {
-        Binding* kept = callFrame(count);
-        if (!kept) {
-            *out = nullptr;
-            return true;
-        }
-        copyRecords(kept, frame, n);
-        copyRecords(kept + n, captured, env.count);
-        IncStaticStack(kept, count);
-    }
-    *out = result;
-    return true;
+    int64_t most;
+    bool natives;
+    return leanCallFits(code, env.count, call, first, sc) &&
+           leanCallCost(code, call, first, &most, &natives) &&
+           runLeanCall(f, env, code, call, first, sc, most, out);
 }
 
 // The call of a lambda expression once its code is known: callLambda.
@@ -1915,15 +1852,6 @@ Cell* callClosure(Cell* f, Cell* argForms, Scope caller) {
     return callLambdaCode(f, env, code, nullptr, 0, argForms, caller);
 }
 
-// The current tree a call node kept for the closure f, or null.  The kept
-// tree is read only while no tree has been freed since the node kept it.
-inline Code* keptClosureTree(Cell* f, const Node* call) {
-    Code* code = call->code;
-    if (!code || call->generation != codeGeneration || code->root != f || !current(code)) {
-        return nullptr;
-    }
-    return code;
-}
 
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller) {
     if (!isCons(cdr(f))) return syntaxError();
@@ -1950,19 +1878,27 @@ Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, 
     return callLambdaCode(f, env, code, call, first, argForms, caller);
 }
 
-// The node's tree for f as callClosureWith finds it known, for the closure
-// frame it was last called with, when it goes the lean way.
-Code* leanCodeOf(Cell* f, const Node* call) {
-    Code* code = keptClosureTree(f, call);
-    if (!code || !code->lean || code->envGeneration != closureEnvGeneration) return nullptr;
-    return code;
+bool keepLeanFrame(Code* code, Binding* captured, int32_t envCount) {
+    int32_t n = code->params.n;
+    Binding* kept = callFrame(n + envCount);
+    if (!kept) return false;
+    copyRecords(kept, code->leanFrame, n);
+    copyRecords(kept + n, captured, envCount);
+    IncStaticStack(kept, n + envCount);
+    return true;
 }
 
-Cell* callLeanAgain(Cell* f, Code* code, const Node* call, int32_t first, Scope caller) {
-    if (leanCodeOf(f, call) != code) return DECLINED;
-    Cell* result;
-    if (!callLean(f, code->env, code, call, first, caller, &result)) return DECLINED;
-    return result;
+bool startLeanRun(LeanRun& run, Cell* f, const Node* call, int32_t first) {
+    // The node's tree for f as callClosureWith finds it known, for the
+    // closure frame it was last called with.
+    Code* code = keptClosureTree(f, call);
+    run.code = nullptr;
+    if (!code || !code->lean || code->envGeneration != closureEnvGeneration ||
+        !leanCallCost(code, call, first, &run.most, &run.natives)) {
+        return false;
+    }
+    run.code = code;
+    return true;
 }
 
 Cell* expandWithCode(Binding* entry, Cell* form, Scope sc) {

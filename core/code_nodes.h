@@ -403,10 +403,129 @@ Cell* funcallSymbol(Cell* f, const Node* call, Cell* argForms, Scope sc);
 // The call of a lambda expression with the decoded argument forms of a node,
 // from kid `first` on; argForms is the list of those forms.
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller);
-// A loop that calls one closure through one node (MAPCAR's): the node's
-// tree for f when its calls go the lean way, or null; and the next call
-// through callLeanAgain, which is callClosureWith's for such a call, or
-// DECLINED (having done nothing) where the call cannot go that way now.
-Code* leanCodeOf(Cell* f, const Node* call);
-Cell* callLeanAgain(Cell* f, Code* code, const Node* call, int32_t first, Scope caller);
+
+// ---------------------------------------------------------------------------
+// Lean closure calls (their rules: code.cpp), inline here for MAPCAR's loop
+// ---------------------------------------------------------------------------
+
+// More native stack than a call level through the code cache takes.
+constexpr size_t CALL_LEVEL_BYTES = 4096;
+// Native stack that a lean call keeps from the guard's limit: the guard's
+// looks of the copying call (bindKids's, a simple callee's) are made from
+// other depths, a little deeper or shallower, and none of them may trip
+// where the lean call's would not; near the limit the call goes the whole
+// way, which makes them.
+constexpr size_t LEAN_CALL_MARGIN = 3 * CALL_LEVEL_BYTES;
+
+// The current tree a call node kept for the closure f, or null.  The kept
+// tree is read only while no tree has been freed since the node kept it.
+inline Code* keptClosureTree(Cell* f, const Node* call) {
+    Code* code = call->code;
+    if (!code || call->generation != codeGeneration || code->root != f || !current(code)) {
+        return nullptr;
+    }
+    return code;
+}
+
+// What a lean call needs of the moment, but for the budget: the tree not
+// running the lean way already, the caller's frame not marked, the stacks
+// and the guard far off, and the call's arguments one decoded kid for
+// each parameter (as bindKids takes them).
+inline bool leanCallFits(const Code* code, int32_t envCount, const Node* call, int32_t first,
+                         Scope sc) {
+    int32_t n = code->params.n;
+    int32_t count = n + envCount;
+    return !code->leanBusy && sc.mark <= 0 && current(code) && curLocStack + count + 1 < locStackWatch &&
+           !nearGuardBy(LEAN_CALL_MARGIN) && curCellStack + 2 <= CELL_STACK_SIZE - ROOT_STACK_MARGIN &&
+           (n == 0 || (call->count - first == n && call->info && call->epoch == codeEpoch));
+}
+
+// What the arguments and the body of a lean call take at most; false where
+// one of them cannot run simply now.  *natives: whether one runs simply
+// only while the prelude's natives stand.
+inline bool leanCallCost(const Code* code, const Node* call, int32_t first, int64_t* most,
+                         bool* natives) {
+    const Node* body = code->body.kid[0];
+    if (!simpleNow(body)) return false;
+    *most = body->most;
+    *natives = body->simple != Simple::Always;
+    for (int32_t i = 0; i < code->params.n; ++i) {
+        const Node* k = call->kid[first + i];
+        if (!simpleNow(k)) return false;
+        *most += k->most;
+        *natives |= k->simple != Simple::Always;
+    }
+    return true;
+}
+
+// The frame of a lean call whose body returned a closure, as the copying
+// call leaves it, kept on the static stack; false after the failure.
+bool keepLeanFrame(Code* code, Binding* captured, int32_t envCount);
+
+// The lean call once it fits and costs `most`: false, having done nothing,
+// where the budget is short of it; else true with *out the call's value
+// (null after an error).  Params: the parameters' count where the caller
+// knows it, else -1.
+template <int32_t Params = -1>
+[[gnu::always_inline]] inline bool runLeanCall(Cell* f, ClosureEnv env, Code* code, const Node* call,
+                                               int32_t first, Scope sc, int64_t most, Cell** out) {
+    if (allocBudget <= most) return false;
+    int32_t n = Params >= 0 ? Params : code->params.n;
+    int32_t count = n + env.count;
+    Binding* frame = code->leanFrame;
+    Binding* captured = env.frame;
+    const int32_t* used = code->leanSlots;
+    code->leanBusy = true;
+    Cell* result;
+    {
+        // The closure protected as bindKids sees it (two entries).
+        Protect protect(f);
+        for (int32_t i = 0; i < n; ++i) {
+            Cell* value = fastEval(call->kid[first + i], sc);
+            if (!value) {
+                code->leanBusy = false;
+                puts("エラー: 引数が多すぎます");
+                *out = nullptr;
+                return true;
+            }
+            frame[i].value = value;
+        }
+        for (int32_t j = 0; j < code->leanCount; ++j) frame[n + used[j]] = captured[used[j]];
+        curLocStack += count + 1;
+        Running running(code);
+        result = fastEval(code->body.kid[0], Scope{frame, count, moveMark(sc.mark, count)});
+        curLocStack -= count + 1;
+    }
+    for (int32_t j = 0; j < code->leanCount; ++j) {
+        captured[used[j]].flag = frame[n + used[j]].flag;
+        captured[used[j]].value = frame[n + used[j]].value;
+    }
+    code->leanBusy = false;
+    if (result && isClosure(result) && !keepLeanFrame(code, captured, env.count)) result = nullptr;
+    *out = result;
+    return true;
+}
+
+// A loop that calls one closure through one node (MAPCAR's): once a call
+// through callClosureWith has left the node's tree for f going the lean
+// way, startLeanRun notes what stays from call to call (false where there
+// is no such tree), and leanRunCall makes the next call the lean way where
+// callClosureWith would: false, having done nothing, where it cannot now.
+struct LeanRun {
+    Code* code = nullptr;
+    int64_t most = 0;
+    bool natives = false;
+};
+bool startLeanRun(LeanRun& run, Cell* f, const Node* call, int32_t first);
+[[gnu::always_inline]] inline bool leanRunCall(const LeanRun& run, Cell* f, const Node* call,
+                                               int32_t first, Scope sc, Cell** out) {
+    Code* code = run.code;
+    if (keptClosureTree(f, call) != code || code->envGeneration != closureEnvGeneration ||
+        (run.natives && !nativesIntact) || !leanCallFits(code, code->env.count, call, first, sc)) {
+        return false;
+    }
+    // MAPCAR's closures take one argument.
+    if (code->params.n == 1) return runLeanCall<1>(f, code->env, code, call, first, sc, run.most, out);
+    return runLeanCall(f, code->env, code, call, first, sc, run.most, out);
+}
 

@@ -426,7 +426,7 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
     bool failed = false;
     // The tree of func's calls while they go the lean way: nothing but
     // such calls and this loop's own steps run between two of them.
-    Code* lean = nullptr;
+    LeanRun lean;
     // The variables are read from the frame at each level, as the Lisp body
     // reads them: a macro called as func could have set them.
     while (isCons(frame[1].value)) {
@@ -447,11 +447,10 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
             Protect protect(form);
             value = eval(form, sc);
         } else if (isCons(func) && car(func) == LAMBDA) {
-            value = lean ? callLeanAgain(func, lean, funcall, 1, sc) : DECLINED;
-            if (value == DECLINED) {
+            if (!lean.code || !leanRunCall(lean, func, funcall, 1, sc, &value)) {
                 value = funcall ? callClosureWith(func, funcall, 1, mapcarArgs, sc)
                                 : callClosure(func, mapcarArgs, sc);
-                lean = funcall && value ? leanCodeOf(func, funcall) : nullptr;
+                if (funcall && value) startLeanRun(lean, func, funcall, 1);
             }
         } else {
             puts("エラー: FUNCALLの呼び出し方が間違っています");
