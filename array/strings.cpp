@@ -5,6 +5,7 @@
 // header list (CHARACTER . characters).  Characters compare by their bytes
 // as unsigned values; a one-byte character never equals a two-byte one.
 #include "array/array.h"
+#include "core/chain_notes.h"
 
 namespace {
 
@@ -111,15 +112,25 @@ Cell* coerce(Cell* tail, Scope sc) {
 Cell* coerceValue(Cell* value, Cell* type) {
     if (!type) return coerceSyntaxError();
     if (type == STRING && (isCons(value) || value == NILCell)) {
-        int32_t n = allMojiLength(value);
-        if (n >= 0) return newMojiretsuCell(copyChain(value, n, NILCell, false));
+        ChainNote note = chainNoteOf(value);
+        int32_t n = note.characters ? note.cells : allMojiLength(value);
+        if (n >= 0) {
+            Cell* contents = copyChain(value, n, NILCell, false);
+            noteChain(contents, n, true);
+            return newMojiretsuCell(contents);
+        }
     }
     if (type == LIST && isString(value)) {
         // contents that run into a cycle would be copied without end
-        bool cycle;
         Cell* contents = cdr(cdr(value));
-        int32_t n = chainCells(contents, &cycle);
-        if (!cycle) return copyChain(contents, n, nullptr, false);
+        ChainNote note = chainNoteOf(contents);
+        bool cycle = false;
+        int32_t n = note.cells > 0 ? note.cells : chainCells(contents, &cycle);
+        if (!cycle) {
+            Cell* copy = copyChain(contents, n, nullptr, false);
+            if (note.cells > 0) noteChain(copy, n, note.characters);
+            return copy;
+        }
     }
     if (type == FUNCTION) return value;
     return coerceSyntaxError();

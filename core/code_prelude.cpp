@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "array/array.h"
+#include "core/chain_notes.h"
 #include "core/code_nodes.h"
 #include "core/code_prelude.h"
 #include "core/frames.h"
@@ -211,10 +212,20 @@ void takeGarbage(int32_t cells) {
 Cell* append1Fn(const Binding* a) {
     Cell* x = a[0].value;
     Cell* y = a[1].value;
-    bool cycle;
-    int32_t n = chainCells(x, &cycle);
+    ChainNote noteX = chainNoteOf(x);
+    bool cycle = false;
+    int32_t n = noteX.cells > 0 ? noteX.cells : chainCells(x, &cycle);
     if (cycle || !room(n) || !truthIntact()) return DECLINED;
-    return copyChain(x, n, y, true);
+    // The copy ends in y: proper, and of known length, when y is.
+    ChainNote noteY = chainNoteOf(y);
+    Cell* copy = copyChain(x, n, y, true);
+    if (n == 0) return copy;
+    if (y == NILCell) {
+        noteChain(copy, n, noteX.characters);
+    } else if (noteY.cells > 0) {
+        noteChain(copy, n + noteY.cells, noteX.characters && noteY.characters);
+    }
+    return copy;
 }
 
 // (defun reverse (x) (cond ((stringp x) (coerce (reverse1 (coerce x 'list))

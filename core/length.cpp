@@ -1,4 +1,5 @@
 // length.cpp - LENGTH of a list or a one-dimensional array.
+#include "core/chain_notes.h"
 #include "core/core.h"
 
 // A list or a string whose cdr chain runs into a cycle has no length: it
@@ -7,7 +8,7 @@
 Cell* jlength(Cell* value) {
     bool cycle = false;
     if (value->kind == 'l' || value == NILCell) {
-        int32_t n = chainCells(value, &cycle);
+        int32_t n = notedChainCells(value, &cycle);
         if (cycle) {
             puts("エラー: 対象はリストか文字列でなくてはなりません。");
             return nullptr;
@@ -25,7 +26,7 @@ Cell* jlength(Cell* value) {
             return nullptr;
         }
         Cell* header = cdr(value);
-        int32_t n = header->kind == 'l' ? chainCells(cdr(header), &cycle) : 0;
+        int32_t n = header->kind == 'l' ? notedChainCells(cdr(header), &cycle) : 0;
         if (header->kind != 'l' || cycle) {
             puts("エラー: 配列が壊れています");
             return nullptr;

@@ -183,6 +183,31 @@ STRING-EQUAL, CHAR-EQUAL and CHAR<.
 [21]エラー: 文法エラー
 [22]エラー: 文法エラー
 [23]
+=== lists made by COERCE and APPEND, then changed in place
+COERCE and APPEND1 remember the length of the lists they make; each form
+changes one with RPLACA, RPLACD or SET-ARRAY before it is measured, copied
+or joined again, and with non-characters joined to characters.
+--- in
+(defun chars (a b) (coerce (append (coerce a 'list) (coerce b 'list)) 'string))
+(let ((l (coerce (chars "abc" "de") 'list))) (rplacd (cdr l) nil) (list (length l) (coerce l 'string) (length (append l nil))))
+(let ((s (chars "abc" "de"))) (rplacd (cdr (cdr (array-cdr s))) nil) (list (length s) (coerce s 'list) s))
+(let ((l (coerce (chars "abc" "de") 'list))) (rplaca l 1) (coerce l 'string))
+(let ((s (chars "abc" "de"))) (set-array (cdr (array-cdr s))) (coerce s 'list))
+(coerce (append (coerce (chars "ab" "c") 'list) (append '(1 2) nil)) 'string)
+(coerce (append (coerce (chars "ab" "c") 'list) (list 3)) 'string)
+(let ((l (append (coerce (chars "a" "b") 'list) (coerce (chars "a" "b") 'list)))) (rplacd (cdr (cdr (cdr l))) l) (list (length l) (coerce l 'string)))
+(let ((s (chars "ab" "ab"))) (rplacd (cdr (cdr (cdr (array-cdr s)))) (cdr (array-cdr s))) (list (length s) (coerce s 'list)))
+--- out
+[1]CHARS
+[2](2 "ab" 2)
+[3](2 (#\a #\b) "ab")
+[4]エラー: COERCE: 文法が間違っています。
+[5]##\aA(#\c #\d #\e) 
+[6]エラー: COERCE: 文法が間違っています。
+[7]エラー: COERCE: 文法が間違っています。
+[8]エラー: 対象はリストか文字列でなくてはなりません。
+[9]エラー: 配列が壊れています
+[10]
 === string-equal
 --- in
 (string-equal "abc" "abc")
