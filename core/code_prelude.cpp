@@ -416,23 +416,11 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
     const Node* funcall = mapcarFuncallNode();
     int32_t marker = curCellStack;
     IncCellStack(nullptr);
-    // The CONS cells of the levels, in order: most lists are short, so the
-    // first ones stay in place and only a long list goes to the heap.
-    struct {
-        std::array<Cell*, 64> first;
-        std::vector<Cell*> more;
-        size_t count = 0;
-        void push_back(Cell* c) {
-            if (count < first.size()) {
-                first[count] = c;
-            } else {
-                more.push_back(c);
-            }
-            ++count;
-        }
-        size_t size() const { return count; }
-        Cell*& operator[](size_t i) { return i < first.size() ? first[i] : more[i - first.size()]; }
-    } cells;
+    // The CONS cells of the levels, linked in order as they are taken (each
+    // is on the cell stack as well, so a collection marks the same cells),
+    // the last one's cdr set to what ends the list once that is known.
+    Cell* head = nullptr;
+    Cell* last = nullptr;
     Cell* rest = NILCell;   // what ends the list
     bool failed = false;
     // The tree of func's calls while they go the lean way: nothing but
@@ -449,7 +437,12 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
         }
         Cell* c = takeCell();
         IncCellStack(c);
-        cells.push_back(c);
+        if (last) {
+            last->cdr.cell = c;
+        } else {
+            head = c;
+        }
+        last = c;
         Cell* value;
         if (isSymbol(func) && funcall) {
             value = funcallSymbol(func, funcall, mapcarArgs, sc);
@@ -492,11 +485,9 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
     }
     curCellStack = marker;
     if (failed) return nullptr;
-    for (size_t i = cells.size(); i-- > 0;) {
-        cells[i]->cdr.cell = rest;
-        rest = cells[i];
-    }
-    return rest;
+    if (!last) return rest;
+    last->cdr.cell = rest;
+    return head;
 }
 
 // ---------------------------------------------------------------------------
