@@ -1196,8 +1196,10 @@ bool decodeLoop(Code& code, Cell* body, Scope sc) {
 // ---------------------------------------------------------------------------
 // Loops kept for macro calls
 //
-// A macro call node whose expansion is a PROG (DOTIMES, DOLIST, LOOP...)
-// builds a fresh expansion each time, as it must, but its loop need not be
+// A macro call node whose expansion is a PROG (DOTIMES, DOLIST, LOOP...),
+// or a call of another macro with the same argument forms whose expansion
+// is one (LOOP's (loop1 . b)), builds a fresh expansion each time, as it
+// must, but its loop need not be
 // decoded each time: the call keeps the trees of its earlier expansions,
 // and the next expansion takes one that no evaluation is running in, once
 // a walk along the tree has pointed every node at the new expansion's cells
@@ -1945,6 +1947,10 @@ void noteExpansion(Cell* argForms, Cell* expansion) {
     if (!pendingExpansion.call || pendingExpansion.argForms != argForms) return;
     if (isCons(expansion) && car(expansion) == PROG && isCons(cdr(expansion))) {
         pendingExpansion.body = cdr(cdr(expansion));
+    } else if (isCons(expansion) && cdr(expansion) == argForms && isSymbol(car(expansion))) {
+        // A macro that hands its argument forms on as they stand (LOOP's
+        // (loop1 . b)): if the form it makes is a macro call, that call's
+        // loop is this call's, noted when its expansion comes back here.
     } else {
         pendingExpansion = {};
     }

@@ -15,6 +15,36 @@ for ... below), dotimes and dolist.
 [4](LOOP1 (PRINT 1))
 [5](PROG NIL LABEL A B (GO LABEL))
 [6]
+=== loop called again and again: through a recursion, after loop1 and loop are redefined
+LOOP hands its forms to LOOP1, whose PROG is kept with LOOP's call from one
+call to the next; each call must run the loop of the definitions it meets.
+--- in
+(defun upto (n) (let ((i 0) (l nil)) (loop (if (>= i n) (return l)) (setq l (cons i l)) (setq i (1+ i)))))
+(list (upto 3) (upto 0) (upto 5))
+(defun deep (n) (let ((i 0) (l nil)) (loop (if (>= i n) (return l)) (setq l (cons (if (> n 1) (deep (1- n)) i) l)) (setq i (1+ i)))))
+(list (deep 1) (deep 2) (deep 3))
+(defun count2 (n) (let ((i 0) (s 0)) (loop (if (>= i n) (return s)) (setq s (+ s (length (upto i)))) (setq i (1+ i)))))
+(list (count2 4) (count2 6))
+(defmacro loop1 (&rest b) (append1 (append1 (list 'prog '() 'label '(setq i (1+ i))) b) (list '(go label))))
+(list (upto 3) (upto 6) (count2 4))
+(defmacro loop1 (&rest b) (list 'quote b))
+(upto 2)
+(defmacro loop (&rest b) (cons 'progn b))
+(upto 2)
+--- out
+[1]UPTO
+[2]((2 1 0) NIL (4 3 2 1 0))
+[3]DEEP
+[4]((0) ((0) (0)) (((0) (0)) ((0) (0)) ((0) (0))))
+[5]COUNT2
+[6](6 15)
+[7]LOOP1
+[8]((1) (5 3 1) 1)
+[9]LOOP1
+[10]((IF (>= I N) (RETURN L)) (SETQ L (CONS I L)) (SETQ I (1+ I)))
+[11]LOOP
+[12]1
+[13]
 === loop for below counts from 0 and evaluates its bound once
 --- in
 (macroexpand '(loop for i below 3 do (print i)))
