@@ -784,7 +784,8 @@ Code* decodeDefinition(Cell* value, bool macro) {
 // frame, as the copying call leaves it, kept on the static stack.  MAPCAR's
 // loop, once a call of its closure has found the lean tree, makes the next
 // calls inline through leanRunCall (code_nodes.h), which checks what
-// callClosureWith would, reading once per run what cannot change in it.
+// callClosureWith would, with what the nodes take at most added up once for
+// the whole run.
 // ---------------------------------------------------------------------------
 
 // The nodes a lean call's body may hold.
@@ -1853,7 +1854,6 @@ Cell* callClosure(Cell* f, Cell* argForms, Scope caller) {
     if (!code) return callLambdaPlain(f, argForms, caller);
     return callLambdaCode(f, env, code, nullptr, 0, argForms, caller);
 }
-
 
 Cell* callClosureWith(Cell* f, const Node* call, int32_t first, Cell* argForms, Scope caller) {
     if (!isCons(cdr(f))) return syntaxError();

@@ -13,7 +13,6 @@
 // likewise builds the very expansion its Lisp code builds.  Every native
 // function also requires the natives it stands on (`>` calls zerop) to be
 // the prelude's own.
-#include <array>
 #include <utility>
 #include <vector>
 

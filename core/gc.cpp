@@ -53,7 +53,8 @@ inline void markFloat(const long double* slot) {
     floatsMarked += m == MARK_FREE;
     m = MARK_USED;
 }
-// A cell's mark, set in this marking (its kind tells whether it was free).
+// A cell's mark, set and counted when it is free (a symbol's permanent mark
+// stays, counted by the reset).
 inline void markCell(uint8_t& m) {
     if (m != MARK_FREE) return;
     m = MARK_USED;
@@ -184,9 +185,9 @@ void markLive() {
     cellReach = std::max(cellReach, curCl);
     intReach = std::max(intReach, curI);
     floatReach = std::max(floatReach, curN);
-    // Reset: symbols keep their permanent mark.  (Through a local pointer:
-    // a byte store could alias the global one, which would keep the loop
-    // from being vectorised.)
+    // Reset: symbols keep their permanent mark, and are counted.  (Through
+    // a local pointer: a byte store could alias the global one, which would
+    // keep the loop from being vectorised.)
     uint8_t* marks = cellMark;
     const int32_t cellsReached = cellReach;
     int32_t permanent = 0;
