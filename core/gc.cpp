@@ -37,29 +37,8 @@ void pushStatic(Binding* b) {
 
 std::vector<Cell*> markStack;
 
-// What the last marking left marked, counted as it went: the symbols' cells
-// the reset kept, and every entry it marked that was free.  (The counts are
-// what a scan of the marks up to each area's reach finds; the sanitizer
-// build checks that they are.)
-int32_t permanentCells, cellsMarked, intsMarked, floatsMarked;
-
-inline void markInt(const int32_t* slot) {
-    uint8_t& m = iMark[slot - iArea];
-    intsMarked += m == MARK_FREE;
-    m = MARK_USED;
-}
-inline void markFloat(const long double* slot) {
-    uint8_t& m = nMark[slot - nArea];
-    floatsMarked += m == MARK_FREE;
-    m = MARK_USED;
-}
-// A cell's mark, set and counted when it is free (a symbol's permanent mark
-// stays, counted by the reset).
-inline void markCell(uint8_t& m) {
-    if (m != MARK_FREE) return;
-    m = MARK_USED;
-    ++cellsMarked;
-}
+inline void markInt(const int32_t* slot) { iMark[slot - iArea] = MARK_USED; }
+inline void markFloat(const long double* slot) { nMark[slot - nArea] = MARK_USED; }
 
 void pushValue(Cell* c) {
     if (c) markStack.push_back(c);
@@ -80,21 +59,21 @@ void markOne(Cell* c) {
         switch (c->kind) {
             case 's':
             case 'm':
-                markCell(m);
+                if (m == MARK_FREE) m = MARK_USED;
                 pushValues(c);
                 return;
             case 'i':
-                markCell(m);
+                if (m == MARK_FREE) m = MARK_USED;
                 markInt(c->car.ival);
                 pushValues(c);
                 return;
             case 'n':
-                markCell(m);
+                if (m == MARK_FREE) m = MARK_USED;
                 markFloat(c->car.fval);
                 pushValues(c);
                 return;
             case 'b':
-                markCell(m);
+                if (m == MARK_FREE) m = MARK_USED;
                 markInt(c->car.ival);
                 markInt(c->cdr.ival);
                 pushValues(c);
@@ -102,7 +81,7 @@ void markOne(Cell* c) {
             case 'l':
             case 'a': {
                 if (m != MARK_FREE) return;
-                markCell(m);
+                m = MARK_USED;
                 pushValues(c);
                 if (isClosure(c)) {
                     if (Binding* frame = closureEnv(c).frame) markFrameValues(frame, pushValue);
@@ -138,26 +117,17 @@ void markRoot(Cell* c) {
     drain();
 }
 
-[[maybe_unused]] int32_t countMarked(const uint8_t* marks, int32_t size) {
+int32_t countMarked(const uint8_t* marks, int32_t size) {
     int32_t n = 0;
     for (int32_t i = 0; i < size; ++i) n += marks[i] != MARK_FREE;
     return n;
 }
 
-// The sanitizer build checks each count against a scan of the marks.
-int32_t checkedCount(int32_t counted, [[maybe_unused]] const uint8_t* marks,
-                     [[maybe_unused]] int32_t reach) {
-#ifdef __SANITIZE_ADDRESS__
-    if (counted != countMarked(marks, reach)) abort();
-#endif
-    return counted;
-}
-
 }  // namespace
 
-int32_t markedCells() { return checkedCount(permanentCells + cellsMarked, cellMark, cellReach); }
-int32_t markedInts() { return checkedCount(intsMarked, iMark, intReach); }
-int32_t markedFloats() { return checkedCount(floatsMarked, nMark, floatReach); }
+int32_t markedCells() { return countMarked(cellMark, cellReach); }
+int32_t markedInts() { return countMarked(iMark, intReach); }
+int32_t markedFloats() { return countMarked(nMark, floatReach); }
 
 int IncLocStack(Binding* frame, int32_t n) {
     if (curLocStack + n + 1 >= locStackWatch) watchRecursion(n + 1);
@@ -185,19 +155,14 @@ void markLive() {
     cellReach = std::max(cellReach, curCl);
     intReach = std::max(intReach, curI);
     floatReach = std::max(floatReach, curN);
-    // Reset: symbols keep their permanent mark, and are counted.  (Through
-    // a local pointer: a byte store could alias the global one, which would
-    // keep the loop from being vectorised.)
+    // Reset: symbols keep their permanent mark.  (Through a local pointer:
+    // a byte store could alias the global one, which would keep the loop
+    // from being vectorised.)
     uint8_t* marks = cellMark;
     const int32_t cellsReached = cellReach;
-    int32_t permanent = 0;
     for (int32_t i = 0; i < cellsReached; ++i) {
-        bool kept = marks[i] == MARK_PERMANENT;
-        permanent += kept;
-        marks[i] = kept ? MARK_PERMANENT : MARK_FREE;
+        marks[i] = marks[i] == MARK_PERMANENT ? MARK_PERMANENT : MARK_FREE;
     }
-    permanentCells = permanent;
-    cellsMarked = intsMarked = floatsMarked = 0;
     memset(nMark, MARK_FREE, static_cast<size_t>(floatReach));
     memset(iMark, MARK_FREE, static_cast<size_t>(intReach));
     clearFrameMarks();
