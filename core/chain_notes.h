@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/code.h"
 #include "core/core.h"
 
 struct ChainNote {
@@ -38,7 +39,6 @@ struct ChainNote {
 
 constexpr size_t CHAIN_NOTES = 64;
 extern std::array<ChainNote, CHAIN_NOTES> chainNotes;
-extern bool chainNoting;   // false with TANPOPO_PLAIN=1
 
 inline ChainNote& chainNoteEntry(const Cell* head) {
     return chainNotes[(reinterpret_cast<uintptr_t>(head) / sizeof(Cell)) % CHAIN_NOTES];
@@ -53,7 +53,7 @@ inline ChainNote chainNoteOf(const Cell* head) {
 
 // The list from head (a list cell) has `cells` cells and then NIL.
 inline void noteChain(const Cell* head, int32_t cells, bool characters) {
-    if (!chainNoting || !isCons(head)) return;
+    if (!codeEnabled || !isCons(head)) return;
     chainNoteEntry(head) = ChainNote{head, cells, characters, chainEpoch};
 }
 

@@ -1200,16 +1200,16 @@ bool decodeLoop(Code& code, Cell* body, Scope sc) {
 // A macro call node whose expansion is a PROG (DOTIMES, DOLIST, LOOP...),
 // or a call of another macro with the same argument forms whose expansion
 // is one (LOOP's (loop1 . b)), builds a fresh expansion each time, as it
-// must, but its loop need not be
-// decoded each time: the call keeps the trees of its earlier expansions,
-// and the next expansion takes one that no evaluation is running in, once
-// a walk along the tree has pointed every node at the new expansion's cells
-// and flagged them as decoding does.  The walk checks everything decoding
-// read: each form's head, every variable, label and SETQ target, the kind
-// of every leaf, the length and end of every list, the frame the loop runs
-// in.  Where anything differs, that tree is dropped and the loop decoded
-// anew.  A tree keeps the cells of the expansion it last ran, which may be
-// reclaimed after it: they are not read again before the next walk.
+// must, but its loop need not be decoded each time: the call keeps the
+// trees of its earlier expansions, and the next expansion takes one that no
+// evaluation is running in, once a walk along the tree has pointed every
+// node at the new expansion's cells and flagged them as decoding does.  The
+// walk checks everything decoding read: each form's head, every variable,
+// label and SETQ target, the kind of every leaf, the length and end of every
+// list, the frame the loop runs in.  Where anything differs, that tree is
+// dropped and the loop decoded anew.  A tree keeps the cells of the
+// expansion it last ran, which may be reclaimed after it: they are not read
+// again before the next walk.
 // ---------------------------------------------------------------------------
 
 struct Repoint {

@@ -215,13 +215,12 @@ Cell* append1Fn(const Binding* a) {
     bool cycle = false;
     int32_t n = noteX.cells > 0 ? noteX.cells : chainCells(x, &cycle);
     if (cycle || !room(n) || !truthIntact()) return DECLINED;
-    // The copy ends in y: proper, and of known length, when y is.
-    ChainNote noteY = chainNoteOf(y);
     Cell* copy = copyChain(x, n, y, true);
     if (n == 0) return copy;
+    // The copy ends in y: proper, and of known length, when y is.
     if (y == NILCell) {
         noteChain(copy, n, noteX.characters);
-    } else if (noteY.cells > 0) {
+    } else if (ChainNote noteY = chainNoteOf(y); noteY.cells > 0) {
         noteChain(copy, n + noteY.cells, noteX.characters && noteY.characters);
     }
     return copy;
