@@ -1560,24 +1560,14 @@ Cell* callCodeWith(Binding* entry, Code* code, const Node* call, int32_t first, 
     return runFunctionBody(entry, code, frame, n);
 }
 
-namespace {
-
-// A macro call: its expansion made and evaluated, the call noted as the
-// one making it so that a PROG loop it expands to can be kept.  Out of line,
-// so that the frame of every call stays small.
-[[gnu::noinline]] Cell* callMacro(const Node* call, Binding* entry, Scope caller) {
-    if (moved(call)) return MacroExec(cdr(call->form), entry, caller);
-    // The enclosing call's state comes back however this one ends (the
-    // fuzzing harness ends a session by unwinding).
-    struct Restore {
-        PendingExpansion outer = pendingExpansion;
-        ~Restore() { pendingExpansion = outer; }
-    } restore;
-    pendingExpansion = {call, cdr(call->form), nullptr};
-    return MacroExec(cdr(call->form), entry, caller, call->count > 0 && isAppend(call->aux) ? call : nullptr);
+// Whether the code a call node keeps is still that of the function entry:
+// the entry holds the definition it was decoded from, unchanged since, and
+// no collection has freed a tree meanwhile.
+inline bool keptCodeHolds(const Node* call, const Binding* entry) {
+    const Code* code = call->code;
+    return code && call->generation == codeGeneration && code->root == entry->value &&
+           code->epoch == codeEpoch;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // APPEND's expansions run through nodes
@@ -1635,6 +1625,27 @@ AppendPlan* appendPlan(const Node* call, Cell* append1) {
 
 }  // namespace
 
+namespace {
+
+// The plan's APPEND1 node run as runCall and callNode run it, once its
+// forms are the new expansion's: where APPEND1 is done natively and the node
+// keeps its code, callNode's tests and callCodeWith are made here and the
+// native call follows; anything else goes through callNode.
+Cell* runAppendStep(AppendPlan* p, Scope sc) {
+    Node* step = &p->step;
+    CODE_STEP();
+    if (collectionDue()) return eval(step->form, sc);
+    Binding* entry = step->entry;
+    if (!entry || entry->flag != 'f' || !keptCodeHolds(step, entry)) return callNode(step, sc);
+    Code* code = step->code;
+    NativeBody body = nativeOf(code);
+    if (!body) return callNode(step, sc);
+    if (recursionTooDeep()) return guardFailure();
+    return callNative(entry, body, code, step, 0, cdr(step->form), sc);
+}
+
+}  // namespace
+
 Cell* evalExpansion(const Node* call, Cell* expansion, Scope sc) {
     if (moved(call)) return eval(expansion, sc);
     if (call->count == 1) {
@@ -1658,17 +1669,36 @@ Cell* evalExpansion(const Node* call, Cell* expansion, Scope sc) {
     p->stepSpine[1] = cdr(cdr(expansion));
     p->rest.form = inner;
     p->rest.epoch = codeEpoch;
-    return runCall(&p->step, sc);
+    return runAppendStep(p, sc);
 }
 
-// Whether the code a call node keeps is still that of the function entry:
-// the entry holds the definition it was decoded from, unchanged since, and
-// no collection has freed a tree meanwhile.
-inline bool keptCodeHolds(const Node* call, const Binding* entry) {
-    const Code* code = call->code;
-    return code && call->generation == codeGeneration && code->root == entry->value &&
-           code->epoch == codeEpoch;
+namespace {
+
+// A macro call: its expansion made and evaluated, the call noted as the
+// one making it so that a PROG loop it expands to can be kept.  Out of line,
+// so that the frame of every call stays small.  A call of APPEND whose
+// expansion the prelude's expander makes takes MacroExec's steps here, with
+// no frame for the macro's parameter to be made.
+[[gnu::noinline]] Cell* callMacro(const Node* call, Binding* entry, Scope caller) {
+    if (moved(call)) return MacroExec(cdr(call->form), entry, caller);
+    // The enclosing call's state comes back however this one ends (the
+    // fuzzing harness ends a session by unwinding).
+    struct Restore {
+        PendingExpansion outer = pendingExpansion;
+        ~Restore() { pendingExpansion = outer; }
+    } restore;
+    Cell* argForms = cdr(call->form);
+    pendingExpansion = {call, argForms, nullptr};
+    if (call->count == 0 || !isAppend(call->aux)) return MacroExec(argForms, entry, caller);
+    Cell* expansion = expandAlone(argForms, entry, caller.size);
+    if (expansion == DECLINED) return MacroExec(argForms, entry, caller, call);
+    if (!expansion) return nullptr;
+    Protect protect(expansion);
+    noteExpansion(argForms, expansion);
+    return evalExpansion(call, expansion, Scope{caller.frame, caller.size, 0});
 }
+
+}  // namespace
 
 namespace {
 
