@@ -11,6 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "core/code.h"
 #include "core/core.h"
 
@@ -117,10 +121,28 @@ void markRoot(Cell* c) {
     drain();
 }
 
+// The entries of an area that are not free.  With SSE2 the free ones are
+// counted sixteen marks at a time: a compare gives -1 in each byte of a free
+// entry, a byte counter takes 255 such steps before its bytes are summed.
 int32_t countMarked(const uint8_t* marks, int32_t size) {
-    int32_t n = 0;
-    for (int32_t i = 0; i < size; ++i) n += marks[i] != MARK_FREE;
-    return n;
+    static_assert(MARK_FREE == 0);
+    int32_t i = 0;
+    int64_t free = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    while (size - i >= 16) {
+        int32_t steps = std::min((size - i) / 16, 255);
+        __m128i counts = zero;
+        for (int32_t k = 0; k < steps; ++k, i += 16) {
+            __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + i));
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(m, zero));
+        }
+        __m128i sums = _mm_sad_epu8(counts, zero);
+        free += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+    }
+#endif
+    for (; i < size; ++i) free += marks[i] == MARK_FREE;
+    return static_cast<int32_t>(size - free);
 }
 
 }  // namespace
