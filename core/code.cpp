@@ -654,6 +654,16 @@ bool isListStep(const Node* a, const Node* b, const Node* c) {
     return get->op == Op::Car && get->count == 1 && sameVariable(get->kid[0], l);
 }
 
+// (SETQ l (CDR l)), as ProgBody's cdrStepAt.
+bool isCdrStep(const Node* s) {
+    if (!s || s->op != Op::Setq || s->simple != Simple::Always) return false;
+    if (s->slot < 0 && s->slot != SLOT_GLOBAL) return false;
+    const Node* get = s->kid[0];
+    if (get->op != Op::Cdr || get->count != 1) return false;
+    const Node* l = get->kid[0];
+    return l->op == Op::Leaf && l->leaf == Leaf::Var && l->aux == s->aux && l->slot == s->slot;
+}
+
 }  // namespace
 
 ProgBody* Decoder::progBody(Cell* body) {
@@ -697,6 +707,7 @@ ProgBody* Decoder::progBody(Cell* body) {
     for (int32_t i = 0; i + 2 < n && pb->stepAt < 0; ++i) {
         if (isListStep(pb->kid[i], pb->kid[i + 1], pb->kid[i + 2])) pb->stepAt = i;
     }
+    pb->cdrStepAt = pb->loopTo >= 0 && n >= 2 && isCdrStep(pb->kid[n - 2]) ? n - 2 : -1;
     return pb;
 }
 

@@ -60,6 +60,10 @@ struct ProgBody {
     // a record; while l holds a list the three come to v's taking its car,
     // which the simple pass does at once (code_run.cpp).  Else -1.
     int32_t stepAt;
+    // Where DOLIST's (SETQ l (CDR l)) stands, just before the closing GO, l
+    // a variable of a known record or a global: while l holds a list, the
+    // simple pass sets it to its cdr at once.  Else -1.
+    int32_t cdrStepAt;
 };
 
 // Where a GO to `label` goes on in the body (its first place), or -1.

@@ -625,6 +625,20 @@ inline bool takeListStep(const ProgBody& pb, int32_t i, Scope sc) {
     return true;
 }
 
+// DOLIST's (SETQ l (CDR l)) (ProgBody's cdrStepAt) while l holds a list: l
+// takes its cdr, which loses its values list as CDR's result does.  False,
+// with nothing done, for anything else: the statement then runs.
+inline bool takeCdrStep(const ProgBody& pb, int32_t i, Scope sc) {
+    const Node* s = pb.kid[i];
+    Cell* list = boundLeafValue(s->kid[0]->kid[0], sc);
+    if (!list || !isCons(list)) return false;
+    CODE_STEPS(2);   // the CDR and its leaf
+    Cell* next = cdr(list);
+    clearValues(next);
+    setVariable(s, next, sc);
+    return true;
+}
+
 // The statements of a pass that runs simply: nothing can be collected and
 // no code can change, so neither the protections nor the depth that keeps
 // a pending RETURN's value alive can be seen.  A loop's closing GO (loopTo)
@@ -635,18 +649,33 @@ inline bool takeListStep(const ProgBody& pb, int32_t i, Scope sc) {
 // what statementStatus leaves after one that goes on to the next.
 ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
     int32_t end = pb.loopTo >= 0 ? pb.count - 1 : pb.count;
+    // DOLIST's steps are taken at once where the frame's records are read in
+    // place; its cdr step is the last statement before the closing GO.
+    bool inPlace = sc.mark <= 1;
+    int32_t stepAt = inPlace ? pb.stepAt : -1;
+    int32_t cdrStepAt = inPlace ? pb.cdrStepAt : -1;
+    int32_t until = cdrStepAt >= 0 ? cdrStepAt : end;
     ReturnFlag = 'u';
     for (int32_t i = start;; i = pb.loopTo) {
-        for (; i < end; ++i) {
+        for (; i < until; ++i) {
             CODE_STEP();
             const Node* statement = pb.kid[i];
             if (!statement) continue;
-            if (i == pb.stepAt && sc.mark <= 1 && takeListStep(pb, i, sc)) {
+            if (i == stepAt && takeListStep(pb, i, sc)) {
                 i += 2;
                 continue;
             }
             Cell* value = statement->fast(statement, sc);
             if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
+        }
+        if (i == cdrStepAt) {
+            CODE_STEP();
+            if (!takeCdrStep(pb, i, sc)) {
+                const Node* statement = pb.kid[i];
+                Cell* value = statement->fast(statement, sc);
+                if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
+            }
+            ++i;
         }
         if (end == pb.count) break;
         CODE_STEP();

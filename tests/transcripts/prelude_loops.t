@@ -167,3 +167,23 @@ Q END
 [6]10
 [7]エラー: 文法エラー
 [8]
+=== accumulating and stepping down a list in a loop, and a loop whose list stops being one
+--- in
+(let ((s 0) (p 1)) (dolist (x '(1 2 3 4 5)) (setq s (+ s x)) (setq p (* p x))) (list s p))
+(let ((s 2147483646) (p 65536)) (dotimes (i 3) (setq s (+ s 1))) (setq p (* p p)) (list s p))
+(let ((s 0)) (dolist (x '(1 2.5 3)) (setq s (+ s x))) s)
+(let ((s 1)) (dolist (x '(2 a 3)) (setq s (* s x))) s)
+(prog (l n) (setq l '(1 2 3)) (setq n 0) label (if (null l) (return n)) (setq n (+ n (car l))) (setq l (cdr l)) (go label))
+(prog (l n) (setq l '(1 2 . 3)) (setq n 0) label (if (null l) (return n)) (setq n (+ n (car l))) (setq l (cdr l)) (go label))
+(prog (l) (setq l '(1 2 3)) label (if (null l) (return 'done)) (print (car l)) (if (eq (car l) 2) (setq l 7)) (setq l (cdr l)) (go label))
+--- out
+[1](15 120)
+[2](-2147483647 0)
+[3]6.5
+[4]エラー: それは数値ではありません。
+[5]6
+[6]エラー: 文法エラー
+[7]
+1 
+2 エラー: 文法エラー
+[8]
