@@ -1257,6 +1257,23 @@ Cell* fastSetqStepOfLeaf(const Node* k, Scope sc) {
     return value;
 }
 
+// (setq v (+ a b)) and (setq v (* a b)) of such leaves holding integers, v
+// one of a record: the fold's three cells taken as fastFoldLeaves takes
+// them, and v set in place.
+template <Operation op, int32_t start, int32_t (*combine)(int32_t, int32_t)>
+Cell* fastSetqFoldOfLeaves(const Node* k, Scope sc) {
+    if (sc.mark > 1) return fastSetqOf<knownKid<fastFoldLeaves<op, start, combine>>>(k, sc);
+    Cell *a, *b;
+    if (!twoIntegerLeaves(k->kid[0], sc, &a, &b) || k->slot < 0 || !intCellCursorsFree<3>()) {
+        return fastSetqOf<knownKid<fastFoldLeaves<op, start, combine>>>(k, sc);
+    }
+    CODE_STEPS(3);
+    int32_t first = combine(start, intValue(a));
+    Cell* value = claimIntCellsAtCursors<3>({start, first, combine(first, intValue(b))});
+    sc.frame[k->slot].value = value;
+    return value;
+}
+
 Cell* fastSetqConsOfLeaves(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastSetqOf<knownKid<fastCons>>(k, sc);
     const Node* c = k->kid[0];
@@ -1319,6 +1336,8 @@ Run setqRun(const Node* n) {
     if (ofOneLeaf(kid, Op::OnePlus)) return fastSetqStepOfLeaf<1>;
     if (ofOneLeaf(kid, Op::OneMinus)) return fastSetqStepOfLeaf<-1>;
     if (kid->op == Op::Cons && twoLeaves(kid)) return fastSetqConsOfLeaves;
+    if (kid->op == Op::Plus && twoLeaves(kid)) return fastSetqFoldOfLeaves<quickWa, 0, add32>;
+    if (kid->op == Op::Times && twoLeaves(kid)) return fastSetqFoldOfLeaves<Seki, 1, mul32>;
     return withKid<SetqOf, fastStep<1>, fastStep<-1>, fastCons, fastFoldFrom<quickWa, 0>,
                    fastCarCdr<true>, fastCarCdr<false>>(kid);
 }
