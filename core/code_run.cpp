@@ -910,17 +910,33 @@ template <Operation op, int32_t start>
     return *a && *b && (*a)->kind == 'i' && (*b)->kind == 'i';
 }
 
-// + and * of two such leaves holding integers: the fold's start, its first
-// partial result and the result are taken in a row, as the fold above takes
-// them, from free entries under the cursors; anything else folds as above.
+// Three integer cells taken one after the other, as newIntCell takes them.
+[[gnu::noinline]] Cell* takeIntCells(int32_t first, int32_t second, int32_t third) {
+    newIntCell(first);
+    newIntCell(second);
+    return newIntCell(third);
+}
+
+// The cells of a fold of two integers: its start, its first partial result
+// and the result, in a row, as the fold above takes them; at once where the
+// entries under the cursors are free.
+template <int32_t start, int32_t (*combine)(int32_t, int32_t)>
+[[gnu::always_inline]] inline Cell* foldCells(int32_t a, int32_t b) {
+    int32_t first = combine(start, a);
+    int32_t result = combine(first, b);
+    if (intCellCursorsFree<3>()) return claimIntCellsAtCursors<3>({start, first, result});
+    return takeIntCells(start, first, result);
+}
+
+// + and * of two such leaves holding integers: the fold's cells taken as
+// above; anything else folds as above.
 template <Operation op, int32_t start, int32_t (*combine)(int32_t, int32_t)>
 Cell* fastFoldLeaves(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastFoldFrom<op, start>(k, sc);
     Cell *a, *b;
-    if (!twoIntegerLeaves(k, sc, &a, &b) || !intCellCursorsFree<3>()) return fastFoldFrom<op, start>(k, sc);
+    if (!twoIntegerLeaves(k, sc, &a, &b)) return fastFoldFrom<op, start>(k, sc);
     CODE_STEPS(2);
-    int32_t first = combine(start, intValue(a));
-    return claimIntCellsAtCursors<3>({start, first, combine(first, intValue(b))});
+    return foldCells<start, combine>(intValue(a), intValue(b));
 }
 
 template <Operation op>
@@ -930,14 +946,14 @@ Cell* fastFromFirstOf(const Node* k, Scope sc) {
 
 [[gnu::noinline]] Cell* fastMinusFrom(const Node* k, Scope sc) { return fastFromFirstOf<quickSa>(k, sc); }
 
-// - of two such leaves holding integers: the difference's one cell, taken
-// from a free entry under the cursors; anything else as above.
+// - of two such leaves holding integers: the difference's one cell;
+// anything else as above.
 Cell* fastMinusLeaves(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastMinusFrom(k, sc);
     Cell *a, *b;
-    if (!twoIntegerLeaves(k, sc, &a, &b) || !intCellCursorsFree<1>()) return fastMinusFrom(k, sc);
+    if (!twoIntegerLeaves(k, sc, &a, &b)) return fastMinusFrom(k, sc);
     CODE_STEPS(2);
-    return claimIntCellAtCursors(sub32(intValue(a), intValue(b)));
+    return newIntCell(sub32(intValue(a), intValue(b)));
 }
 
 Cell* fastCond(const Node* k, Scope sc) {
@@ -1105,20 +1121,30 @@ Cell* fastNative2(const Node* nd, Scope sc) {
 // differences their bodies take, (- x y) once, or twice where the first is
 // not negative for > and <=, from free entries under the cursors; anything
 // else as above.
+template <char which, bool atCursors>
+[[gnu::always_inline]] inline Cell* orderOf(int32_t d) {
+    auto take = [](int32_t v) { atCursors ? claimIntCellAtCursors(v) : newIntCell(v); };
+    take(d);
+    if (which == '<') return truth(d < 0);
+    if (which == 'g') return truth(d >= 0);
+    if (d < 0) return truth(which == 'l');
+    take(d);
+    return truth(which == '>' ? d != 0 : d == 0);
+}
+// (Out of line, so that the common way calls nothing.)
+template <char which>
+[[gnu::noinline]] Cell* orderSearching(int32_t d) { return orderOf<which, false>(d); }
+
 template <char which>
 Cell* fastOrderLeaves(const Node* nd, Scope sc) {
     if (sc.mark > 1) return fastNative2Out(nd, sc);
     constexpr int32_t most = which == '<' || which == 'g' ? 1 : 2;
     Cell *x, *y;
-    if (!twoIntegerLeaves(nd, sc, &x, &y) || !intCellCursorsFree<most>()) return fastNative2Out(nd, sc);
+    if (!twoIntegerLeaves(nd, sc, &x, &y)) return fastNative2Out(nd, sc);
     CODE_STEPS(2);
     int32_t d = sub32(intValue(x), intValue(y));
-    claimIntCellAtCursors(d);
-    if (which == '<') return truth(d < 0);
-    if (which == 'g') return truth(d >= 0);
-    if (d < 0) return truth(which == 'l');
-    claimIntCellAtCursors(d);
-    return truth(which == '>' ? d != 0 : d == 0);
+    if (!intCellCursorsFree<most>()) return orderSearching<which>(d);
+    return orderOf<which, true>(d);
 }
 
 // The built-ins above in the general way: the entry of an evaluation, then
@@ -1237,22 +1263,30 @@ struct IfOf {
     static constexpr Run run = fastIfOf<first>;
 };
 
+// A SETQ's record set to the last of `count` integer cells (the values given
+// last) taken one after the other, as newIntCell takes them.
+[[gnu::noinline]] Cell* setRecordSearching(const Node* k, Scope sc, int32_t first, int32_t second,
+                                           int32_t third, int32_t count) {
+    Cell* value = count == 3 ? takeIntCells(first, second, third) : newIntCell(third);
+    sc.frame[k->slot].value = value;
+    return value;
+}
+
 // The loop statements (setq v (1+ x)), (setq v (cons x y)) and the test
 // (if (= x y) ...) over leaves whose reading takes nothing and prints
 // nothing (pureLeafValue): the leaves are read first, then the one cell
 // taken, with no call in between; any other case runs as above.  The SETQs
-// go this way only for a variable with its record and a cell (and slot)
-// free under the cursor, so that their way calls nothing at all.
+// go this way only for a variable with its record.
 
 template <int32_t delta>
 Cell* fastSetqStepOfLeaf(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
     Cell* x = pureLeafValue(k->kid[0]->kid[0], sc);
-    if (!x || x->kind != 'i' || k->slot < 0 || !intCellCursorsFree()) {
-        return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
-    }
+    if (!x || x->kind != 'i' || k->slot < 0) return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
     CODE_STEPS(2);
-    Cell* value = claimIntCellAtCursors(add32(intValue(x), delta));
+    int32_t v = add32(intValue(x), delta);
+    if (!intCellCursorsFree()) return setRecordSearching(k, sc, v, v, v, 1);
+    Cell* value = claimIntCellAtCursors(v);
     sc.frame[k->slot].value = value;
     return value;
 }
@@ -1264,12 +1298,14 @@ template <Operation op, int32_t start, int32_t (*combine)(int32_t, int32_t)>
 Cell* fastSetqFoldOfLeaves(const Node* k, Scope sc) {
     if (sc.mark > 1) return fastSetqOf<knownKid<fastFoldLeaves<op, start, combine>>>(k, sc);
     Cell *a, *b;
-    if (!twoIntegerLeaves(k->kid[0], sc, &a, &b) || k->slot < 0 || !intCellCursorsFree<3>()) {
+    if (!twoIntegerLeaves(k->kid[0], sc, &a, &b) || k->slot < 0) {
         return fastSetqOf<knownKid<fastFoldLeaves<op, start, combine>>>(k, sc);
     }
     CODE_STEPS(3);
     int32_t first = combine(start, intValue(a));
-    Cell* value = claimIntCellsAtCursors<3>({start, first, combine(first, intValue(b))});
+    int32_t result = combine(first, intValue(b));
+    if (!intCellCursorsFree<3>()) return setRecordSearching(k, sc, start, first, result, 3);
+    Cell* value = claimIntCellsAtCursors<3>({start, first, result});
     sc.frame[k->slot].value = value;
     return value;
 }
