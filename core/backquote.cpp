@@ -30,7 +30,9 @@ Cell* LastCell(Cell* c) {
 
 Cell* copyChain(Cell* list, int32_t n, Cell* tail, bool clearElements) {
     Cell* last;
-    uint32_t at = offsetIn(cl, list);
+    // (Held in a full register, so that each step of the walk is a load
+    // addressed by the last one, with nothing in between.)
+    uint64_t at = offsetIn(cl, list);
     Cell* head = takeList(n, tail ? tail : NILCell, [&at, clearElements](const char* base) {
         const Cell* from = reinterpret_cast<const Cell*>(base + at);
         uint32_t element = from->car.cell.off;

@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -924,15 +925,19 @@ Cell* takeList(int32_t n, Cell* tail, Next element, Cell** end = nullptr) {
         }
         const char* const base = reinterpret_cast<const char*>(cl);
         uint32_t at = offsetIn(base, run);
-        for (int32_t k = 0; k < taken; ++k, at += sizeof(Cell)) {
-            uint32_t e = element(base);
-            Cell* c = run + k;
-            c->kind = 'l';
-            c->attr = 'u';
-            c->flags = 0;
-            c->builtin = 0;
-            c->car.cell.off = e;
-            c->cdr.cell.off = at + static_cast<uint32_t>(sizeof(Cell));
+        // A fresh list cell's first word ('l', 'u', no flags, no built-in),
+        // then its car and cdr in one store.
+        static_assert(sizeof(Cell) == 12 && offsetof(Cell, car) == 4 && offsetof(Cell, cdr) == 8);
+        static_assert(std::endian::native == std::endian::little);
+        constexpr uint32_t fresh = uint32_t{'l'} | uint32_t{'u'} << 8;
+        constexpr uint64_t step = uint64_t{sizeof(Cell)} << 32;
+        uint64_t next = uint64_t{at} << 32;   // the cdr word: the next cell's offset
+        char* to = reinterpret_cast<char*>(run);
+        for (int32_t k = 0; k < taken; ++k, to += sizeof(Cell)) {
+            next += step;
+            uint64_t words = element(base) | next;
+            std::memcpy(to, &fresh, sizeof fresh);
+            std::memcpy(to + 4, &words, sizeof words);
         }
         last = &run[taken - 1];
         n -= taken;
