@@ -78,21 +78,23 @@ Cell* tchar(Cell* tail, Scope sc) {
 }
 
 Cell* charAt(Cell* string, Cell* index) {
-    if (!index || !isString(string) || !isInteger(index) || intValue(index) < 0) {
-        return charSyntaxError();
-    }
     // Scanning a string, CHAR is asked for each index in turn: the walk
     // goes on from the place the last call found while no chain has changed.
+    // (Nor can the string's own cells have changed then, nor been freed:
+    // it is still the string it was seen to be.)
     static struct {
         const Cell* string;
         int32_t index;
         Cell* at;
         uint32_t epoch;
     } last{};
+    if (!index || !isInteger(index) || intValue(index) < 0) return charSyntaxError();
+    bool noted = last.string == string && last.epoch == chainEpoch;
+    if (!noted && !isString(string)) return charSyntaxError();
     int32_t wanted = intValue(index);
     int32_t k = wanted;
     Cell* e = cdr(cdr(string));
-    if (last.string == string && last.epoch == chainEpoch && k >= last.index) {
+    if (noted && k >= last.index) {
         e = last.at;
         k -= last.index;
     }

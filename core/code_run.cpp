@@ -1052,6 +1052,17 @@ Cell* stringBody(const Node* nd, Scope sc) {   // CHAR, COERCE
     return single(operation(a, b));
 }
 
+// CHAR of two leaves whose reading takes nothing (a string scanned by
+// index, most often): read in place; anything else as above.
+Cell* fastCharOfLeaves(const Node* k, Scope sc) {
+    if (sc.mark > 1) return stringBody<SimpleArgs, charAt>(k, sc);
+    Cell* string = pureLeafValue(k->kid[0], sc);
+    Cell* index = pureLeafValue(k->kid[1], sc);
+    if (!string || !index) return stringBody<SimpleArgs, charAt>(k, sc);
+    CODE_STEPS(2);
+    return single(charAt(string, index));
+}
+
 template <class Args>
 Cell* stringEqualBody(const Node* nd, Scope sc) {
     Cell* tail = argsOf(nd);
@@ -1435,7 +1446,9 @@ Run fastRunOf(Op op, const Node* n) {
         case Op::Characterp: return fastPredicate<characterTest>;
         case Op::Arrayp: return fastPredicate<arrayTest>;
         case Op::Length: return lengthBody<SimpleArgs>;
-        case Op::Char: return stringBody<SimpleArgs, charAt>;
+        case Op::Char:
+            if (twoLeaves(n)) return fastCharOfLeaves;
+            return stringBody<SimpleArgs, charAt>;
         case Op::StringEqual: return stringEqualBody<SimpleArgs>;
         case Op::CharEqual: return characterPairBody<SimpleArgs, false>;
         case Op::CharLess: return characterPairBody<SimpleArgs, true>;

@@ -290,3 +290,23 @@ or joined again, and with non-characters joined to characters.
 [5]2
 [6]T
 [7]
+=== char inside a function, over a string and what is not one in turn
+--- in
+(defun ch (s i) (char s i))
+(setq s "abcd")
+(list (ch s 0) (ch s 1) (ch s 3) (ch s 9))
+(ch '(a b) 0)
+(ch s -1)
+(ch s 1.0)
+(list (ch s 2) (ch "xyz" 2) (ch s 3))
+(let ((n 0)) (dotimes (i (length s)) (if (char= (ch s i) (char s i)) (setq n (1+ n)))) n)
+--- out
+[1]CH
+[2]"abcd"
+[3](#\a #\b #\d NIL)
+[4]エラー: 文法が間違っています。
+[5]エラー: 文法が間違っています。
+[6]エラー: 文法が間違っています。
+[7](#\c #\z #\d)
+[8]4
+[9]
