@@ -707,7 +707,12 @@ ProgBody* Decoder::progBody(Cell* body) {
     for (int32_t i = 0; i + 2 < n && pb->stepAt < 0; ++i) {
         if (isListStep(pb->kid[i], pb->kid[i + 1], pb->kid[i + 2])) pb->stepAt = i;
     }
+    if (pb->stepAt >= 0) {
+        pb->stepList = pb->kid[pb->stepAt]->kid[0]->kid[0];
+        pb->stepSlot = pb->kid[pb->stepAt + 2]->slot;
+    }
     pb->cdrStepAt = pb->loopTo >= 0 && n >= 2 && isCdrStep(pb->kid[n - 2]) ? n - 2 : -1;
+    if (pb->cdrStepAt >= 0) pb->cdrList = pb->kid[n - 2]->kid[0]->kid[0];
     return pb;
 }
 

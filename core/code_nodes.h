@@ -64,6 +64,11 @@ struct ProgBody {
     // a variable of a known record or a global: while l holds a list, the
     // simple pass sets it to its cdr at once.  Else -1.
     int32_t cdrStepAt;
+    // What the steps read, found once: stepAt's list variable and its
+    // element variable's record, cdrStepAt's variable.
+    const Node* stepList;
+    int32_t stepSlot;
+    const Node* cdrList;
 };
 
 // Where a GO to `label` goes on in the body (its first place), or -1.

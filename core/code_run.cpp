@@ -615,27 +615,29 @@ inline Cell* boundLeafValue(const Node* k, Scope sc) {
 // tests find it is not empty and do nothing, and the SETQ takes its car
 // (clearing the car's values, as CAR does).  False, with nothing done, for
 // anything else: the statements then run one by one.
-inline bool takeListStep(const ProgBody& pb, int32_t i, Scope sc) {
-    Cell* list = boundLeafValue(pb.kid[i]->kid[0]->kid[0], sc);
+inline bool takeListStep(const ProgBody& pb, Scope sc) {
+    Cell* list = boundLeafValue(pb.stepList, sc);
     if (!list || !isCons(list)) return false;
     CODE_STEPS(9);   // the nodes of the three statements, past the first
     Cell* element = car(list);
     clearValues(element);
-    sc.frame[pb.kid[i + 2]->slot].value = element;
+    sc.frame[pb.stepSlot].value = element;
     return true;
 }
 
 // DOLIST's (SETQ l (CDR l)) (ProgBody's cdrStepAt) while l holds a list: l
 // takes its cdr, which loses its values list as CDR's result does.  False,
 // with nothing done, for anything else: the statement then runs.
-inline bool takeCdrStep(const ProgBody& pb, int32_t i, Scope sc) {
-    const Node* s = pb.kid[i];
-    Cell* list = boundLeafValue(s->kid[0]->kid[0], sc);
+inline bool takeCdrStep(const ProgBody& pb, Scope sc) {
+    const Node* l = pb.cdrList;
+    Cell* list = boundLeafValue(l, sc);
     if (!list || !isCons(list)) return false;
     CODE_STEPS(2);   // the CDR and its leaf
     Cell* next = cdr(list);
     clearValues(next);
-    setVariable(s, next, sc);
+    // The SETQ's variable is the leaf's (decoding saw the same name and
+    // record), which has its record or its global entry: read just now.
+    setVariable(l, next, sc);
     return true;
 }
 
@@ -661,7 +663,7 @@ ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
             CODE_STEP();
             const Node* statement = pb.kid[i];
             if (!statement) continue;
-            if (i == stepAt && takeListStep(pb, i, sc)) {
+            if (i == stepAt && takeListStep(pb, sc)) {
                 i += 2;
                 continue;
             }
@@ -670,7 +672,7 @@ ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
         }
         if (i == cdrStepAt) {
             CODE_STEP();
-            if (!takeCdrStep(pb, i, sc)) {
+            if (!takeCdrStep(pb, sc)) {
                 const Node* statement = pb.kid[i];
                 Cell* value = statement->fast(statement, sc);
                 if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
