@@ -654,7 +654,21 @@ bool isListStep(const Node* a, const Node* b, const Node* c) {
     return get->op == Op::Car && get->count == 1 && sameVariable(get->kid[0], l);
 }
 
-// (SETQ l (CDR l)), as ProgBody's cdrStepAt.
+// A leaf that pureLeafValue reads: a variable with its record or a constant.
+bool pureLeaf(const Node* k) {
+    return k->op == Op::Leaf && ((k->leaf == Leaf::Var && k->slot >= 0) || k->leaf == Leaf::Const);
+}
+
+// (IF (= x y) ...) without an else branch, x and y such leaves, as
+// ProgBody's opening step.
+bool isTestStep(const Node* s) {
+    if (!s || s->op != Op::If || s->count != 2) return false;
+    const Node* test = s->kid[0];
+    return test->op == Op::NumberEqual && test->count == 2 && pureLeaf(test->kid[0]) &&
+           pureLeaf(test->kid[1]);
+}
+
+// (SETQ l (CDR l)), as ProgBody's closing step.
 bool isCdrStep(const Node* s) {
     if (!s || s->op != Op::Setq || s->simple != Simple::Always) return false;
     if (s->slot < 0 && s->slot != SLOT_GLOBAL) return false;
@@ -662,6 +676,16 @@ bool isCdrStep(const Node* s) {
     if (get->op != Op::Cdr || get->count != 1) return false;
     const Node* l = get->kid[0];
     return l->op == Op::Leaf && l->leaf == Leaf::Var && l->aux == s->aux && l->slot == s->slot;
+}
+
+// (SETQ v (1+ x)), v and x variables of known records, as ProgBody's
+// closing step.
+bool isCountStep(const Node* s) {
+    if (!s || s->op != Op::Setq || s->simple != Simple::Always || s->slot < 0) return false;
+    const Node* step = s->kid[0];
+    if (step->op != Op::OnePlus || step->count != 1) return false;
+    const Node* x = step->kid[0];
+    return x->op == Op::Leaf && x->leaf == Leaf::Var && x->slot >= 0;
 }
 
 }  // namespace
@@ -708,11 +732,30 @@ ProgBody* Decoder::progBody(Cell* body) {
         if (isListStep(pb->kid[i], pb->kid[i + 1], pb->kid[i + 2])) pb->stepAt = i;
     }
     if (pb->stepAt >= 0) {
+        pb->open = OpenStep::List;
         pb->stepList = pb->kid[pb->stepAt]->kid[0]->kid[0];
         pb->stepSlot = pb->kid[pb->stepAt + 2]->slot;
+    } else if (pb->loopTo >= 0 && pb->loopTo + 1 < n && isTestStep(pb->kid[pb->loopTo + 1])) {
+        pb->stepAt = pb->loopTo + 1;
+        pb->open = OpenStep::Test;
+        const Node* test = pb->kid[pb->stepAt]->kid[0];
+        pb->testLeft = test->kid[0];
+        pb->testRight = test->kid[1];
     }
-    pb->cdrStepAt = pb->loopTo >= 0 && n >= 2 && isCdrStep(pb->kid[n - 2]) ? n - 2 : -1;
-    if (pb->cdrStepAt >= 0) pb->cdrList = pb->kid[n - 2]->kid[0]->kid[0];
+    pb->closeAt = -1;
+    if (pb->loopTo >= 0 && n >= 2) {
+        const Node* s = pb->kid[n - 2];
+        if (isCdrStep(s)) {
+            pb->closeAt = n - 2;
+            pb->close = CloseStep::Cdr;
+            pb->closeList = s->kid[0]->kid[0];
+        } else if (isCountStep(s)) {
+            pb->closeAt = n - 2;
+            pb->close = CloseStep::Count;
+            pb->closeFrom = s->kid[0]->kid[0]->slot;
+            pb->closeSlot = s->slot;
+        }
+    }
     return pb;
 }
 

@@ -44,6 +44,9 @@ struct Seq {
 
 // The elements of a PROG body: statements (with their nodes) and labels
 // (a null node), and where each label is first found.
+enum class OpenStep : uint8_t { List, Test };
+enum class CloseStep : uint8_t { Cdr, Count };
+
 struct ProgBody {
     uint32_t epoch;
     Simple simple;      // the least simple of its statements
@@ -55,20 +58,33 @@ struct ProgBody {
     Cell** labels;
     int32_t* labelAt;
     int32_t loopTo;     // where the last statement, a GO to a label of its own, goes; else -1
-    // Where DOLIST's step begins: (IF (NULL l) ...) (IF (NULL l) ...)
-    // (SETQ v (CAR l)), l a variable of a known record or a global, v one of
-    // a record; while l holds a list the three come to v's taking its car,
-    // which the simple pass does at once (code_run.cpp).  Else -1.
+    // The first statement after the loop's label when it is a loop's step
+    // that the simple pass takes at once (code_run.cpp).  DOLIST's
+    // (IF (NULL l) ...) (IF (NULL l) ...) (SETQ v (CAR l)), l a variable of
+    // a known record or a global, v one of a record: while l holds a list
+    // the three come to v's taking its car.  Or DOTIMES's test
+    // (IF (= x y) ...) without an else branch, x and y constants or
+    // variables of known records: while they hold different integers it
+    // comes to nothing.  Else -1.
     int32_t stepAt;
-    // Where DOLIST's (SETQ l (CDR l)) stands, just before the closing GO, l
-    // a variable of a known record or a global: while l holds a list, the
-    // simple pass sets it to its cdr at once.  Else -1.
-    int32_t cdrStepAt;
+    OpenStep open;
+    // The last statement before the closing GO when it is a loop's step
+    // that the simple pass takes at once: DOLIST's (SETQ l (CDR l)), l a
+    // variable of a known record or a global, while l holds a list; or
+    // DOTIMES's (SETQ v (1+ x)), v and x variables of known records, while
+    // x holds an integer.  Else -1.
+    int32_t closeAt;
+    CloseStep close;
     // What the steps read, found once: stepAt's list variable and its
-    // element variable's record, cdrStepAt's variable.
+    // element variable's record, or the test's two leaves; the closing
+    // step's variable (the CDR's leaf), or the records it reads and sets.
     const Node* stepList;
     int32_t stepSlot;
-    const Node* cdrList;
+    const Node* testLeft;
+    const Node* testRight;
+    const Node* closeList;
+    int32_t closeFrom;
+    int32_t closeSlot;
 };
 
 // Where a GO to `label` goes on in the body (its first place), or -1.

@@ -615,6 +615,17 @@ inline Cell* boundLeafValue(const Node* k, Scope sc) {
 // tests find it is not empty and do nothing, and the SETQ takes its car
 // (clearing the car's values, as CAR does).  False, with nothing done, for
 // anything else: the statements then run one by one.
+// DOTIMES's test (ProgBody's stepAt) while its leaves hold different
+// integers: the IF's value is NIL and the next statement follows.  False,
+// with nothing done, for anything else: the statement then runs.
+inline bool takeTestStep(const ProgBody& pb, Scope sc) {
+    Cell* a = pureLeafValue(pb.testLeft, sc);
+    Cell* b = pureLeafValue(pb.testRight, sc);
+    if (!a || !b || a->kind != 'i' || b->kind != 'i' || intValue(a) == intValue(b)) return false;
+    CODE_STEPS(3);   // the = and its leaves
+    return true;
+}
+
 inline bool takeListStep(const ProgBody& pb, Scope sc) {
     Cell* list = boundLeafValue(pb.stepList, sc);
     if (!list || !isCons(list)) return false;
@@ -625,11 +636,20 @@ inline bool takeListStep(const ProgBody& pb, Scope sc) {
     return true;
 }
 
-// DOLIST's (SETQ l (CDR l)) (ProgBody's cdrStepAt) while l holds a list: l
-// takes its cdr, which loses its values list as CDR's result does.  False,
-// with nothing done, for anything else: the statement then runs.
-inline bool takeCdrStep(const ProgBody& pb, Scope sc) {
-    const Node* l = pb.cdrList;
+// A loop's closing step (ProgBody's closeAt).  DOLIST's (SETQ l (CDR l))
+// while l holds a list: l takes its cdr, which loses its values list as
+// CDR's result does.  DOTIMES's (SETQ v (1+ x)) while x holds an integer:
+// v takes the new integer's cell, as 1+ takes it.  False, with nothing
+// done, for anything else: the statement then runs.
+inline bool takeCloseStep(const ProgBody& pb, Scope sc) {
+    if (pb.close == CloseStep::Count) {
+        Cell* x = sc.frame[pb.closeFrom].value;
+        if (!x || x->kind != 'i') return false;
+        CODE_STEPS(2);   // the 1+ and its leaf
+        sc.frame[pb.closeSlot].value = newIntCell(add32(intValue(x), 1));
+        return true;
+    }
+    const Node* l = pb.closeList;
     Cell* list = boundLeafValue(l, sc);
     if (!list || !isCons(list)) return false;
     CODE_STEPS(2);   // the CDR and its leaf
@@ -651,28 +671,32 @@ inline bool takeCdrStep(const ProgBody& pb, Scope sc) {
 // what statementStatus leaves after one that goes on to the next.
 ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
     int32_t end = pb.loopTo >= 0 ? pb.count - 1 : pb.count;
-    // DOLIST's steps are taken at once where the frame's records are read in
-    // place; its cdr step is the last statement before the closing GO.
+    // The loops' steps are taken at once where the frame's records are read
+    // in place; the closing step is the last statement before the closing GO.
     bool inPlace = sc.mark <= 1;
     int32_t stepAt = inPlace ? pb.stepAt : -1;
-    int32_t cdrStepAt = inPlace ? pb.cdrStepAt : -1;
-    int32_t until = cdrStepAt >= 0 ? cdrStepAt : end;
+    int32_t closeAt = inPlace ? pb.closeAt : -1;
+    int32_t until = closeAt >= 0 ? closeAt : end;
     ReturnFlag = 'u';
     for (int32_t i = start;; i = pb.loopTo) {
         for (; i < until; ++i) {
             CODE_STEP();
             const Node* statement = pb.kid[i];
             if (!statement) continue;
-            if (i == stepAt && takeListStep(pb, sc)) {
-                i += 2;
-                continue;
+            if (i == stepAt) {
+                if (pb.open == OpenStep::Test) {
+                    if (takeTestStep(pb, sc)) continue;
+                } else if (takeListStep(pb, sc)) {
+                    i += 2;
+                    continue;
+                }
             }
             Cell* value = statement->fast(statement, sc);
             if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
         }
-        if (i == cdrStepAt) {
+        if (i == closeAt) {
             CODE_STEP();
-            if (!takeCdrStep(pb, sc)) {
+            if (!takeCloseStep(pb, sc)) {
                 const Node* statement = pb.kid[i];
                 Cell* value = statement->fast(statement, sc);
                 if (ProgStatus status = statementStatus(value); status != NextStatement) return status;

@@ -186,4 +186,25 @@ Q END
 [7]
 1 
 2 エラー: 文法エラー
-[8]
+[8]=== dotimes in a function whose count or counter is not an integer, or stops being one
+--- in
+(defun upto (n) (let ((k 0)) (dotimes (i n k) (setq k (+ k i)))))
+(list (upto 4) (upto 0) (upto 1))
+(upto 'a)
+(defun skip (n) (let ((k 0)) (dotimes (i n k) (setq k (1+ k)) (if (= i 1) (setq i 3.0)))))
+(skip 5)
+(defun down (n) (let ((k 0)) (dotimes (i n k) (setq k (1+ k)) (setq n 2))))
+(down 6)
+(defun odd (n) (let ((k nil)) (dotimes (i n k) (setq k (cons i k)) (if (= i 0) (setq i 'x)))))
+(odd 3)
+--- out
+[1]UPTO
+[2](6 0 0)
+[3]エラー: 文法エラー
+[4]SKIP
+[5]3
+[6]DOWN
+[7]2
+[8]ODD
+[9]エラー: 対象が数値ではありません。
+[10]
