@@ -611,10 +611,6 @@ inline Cell* boundLeafValue(const Node* k, Scope sc) {
     return pureLeafValue(k, sc);
 }
 
-// DOLIST's step (ProgBody's stepAt) while its list is a list: the two
-// tests find it is not empty and do nothing, and the SETQ takes its car
-// (clearing the car's values, as CAR does).  False, with nothing done, for
-// anything else: the statements then run one by one.
 // DOTIMES's test (ProgBody's stepAt) while its leaves hold different
 // integers: the IF's value is NIL and the next statement follows.  False,
 // with nothing done, for anything else: the statement then runs.
@@ -626,6 +622,10 @@ inline bool takeTestStep(const ProgBody& pb, Scope sc) {
     return true;
 }
 
+// DOLIST's step (ProgBody's stepAt) while its list is a list: the two
+// tests find it is not empty and do nothing, and the SETQ takes its car
+// (clearing the car's values, as CAR does).  False, with nothing done, for
+// anything else: the statements then run one by one.
 inline bool takeListStep(const ProgBody& pb, Scope sc) {
     Cell* list = boundLeafValue(pb.stepList, sc);
     if (!list || !isCons(list)) return false;
@@ -1154,13 +1154,19 @@ Cell* fastNative2(const Node* nd, Scope sc) {
 
 [[gnu::noinline]] Cell* fastNative2Out(const Node* nd, Scope sc) { return fastNative2(nd, sc); }
 
-// The prelude's <, >, <= and >= of two leaves holding integers: the
-// differences their bodies take, (- x y) once, or twice where the first is
-// not negative for > and <=, from free entries under the cursors; anything
-// else as above.
+// The cells of the prelude's <, >, <= and >= of two integers, and their
+// value: the difference their bodies take, (- x y) once, or twice where the
+// first is not negative for > and <=; under the cursors, or as newIntCell
+// takes them (out of line, so that the common way calls nothing).
 template <char which, bool atCursors>
 [[gnu::always_inline]] inline Cell* orderOf(int32_t d) {
-    auto take = [](int32_t v) { atCursors ? claimIntCellAtCursors(v) : newIntCell(v); };
+    auto take = [](int32_t v) {
+        if constexpr (atCursors) {
+            claimIntCellAtCursors(v);
+        } else {
+            newIntCell(v);
+        }
+    };
     take(d);
     if (which == '<') return truth(d < 0);
     if (which == 'g') return truth(d >= 0);
@@ -1168,10 +1174,11 @@ template <char which, bool atCursors>
     take(d);
     return truth(which == '>' ? d != 0 : d == 0);
 }
-// (Out of line, so that the common way calls nothing.)
 template <char which>
 [[gnu::noinline]] Cell* orderSearching(int32_t d) { return orderOf<which, false>(d); }
 
+// Those comparisons of two leaves holding integers: their cells as above;
+// anything else as above.
 template <char which>
 Cell* fastOrderLeaves(const Node* nd, Scope sc) {
     if (sc.mark > 1) return fastNative2Out(nd, sc);
@@ -1300,20 +1307,27 @@ struct IfOf {
     static constexpr Run run = fastIfOf<first>;
 };
 
-// A SETQ's record set to the last of `count` integer cells (the values given
-// last) taken one after the other, as newIntCell takes them.
-[[gnu::noinline]] Cell* setRecordSearching(const Node* k, Scope sc, int32_t first, int32_t second,
-                                           int32_t third, int32_t count) {
-    Cell* value = count == 3 ? takeIntCells(first, second, third) : newIntCell(third);
-    sc.frame[k->slot].value = value;
-    return value;
+// A SETQ's record set to a new integer's cell, or to the last of a fold's
+// three, taken as newIntCell takes them (out of line, so that the common
+// way, under the cursors, calls nothing).
+[[gnu::noinline]] Cell* setRecordToInt(const Node* k, Scope sc, int32_t value) {
+    Cell* c = newIntCell(value);
+    sc.frame[k->slot].value = c;
+    return c;
+}
+[[gnu::noinline]] Cell* setRecordToFold(const Node* k, Scope sc, int32_t start, int32_t first,
+                                        int32_t result) {
+    Cell* c = takeIntCells(start, first, result);
+    sc.frame[k->slot].value = c;
+    return c;
 }
 
 // The loop statements (setq v (1+ x)), (setq v (cons x y)) and the test
 // (if (= x y) ...) over leaves whose reading takes nothing and prints
 // nothing (pureLeafValue): the leaves are read first, then the one cell
-// taken, with no call in between; any other case runs as above.  The SETQs
-// go this way only for a variable with its record.
+// taken (under the cursors, with no call in between, where the entries
+// there are free); any other case runs as above.  The SETQs go this way
+// only for a variable with its record.
 
 template <int32_t delta>
 Cell* fastSetqStepOfLeaf(const Node* k, Scope sc) {
@@ -1322,7 +1336,7 @@ Cell* fastSetqStepOfLeaf(const Node* k, Scope sc) {
     if (!x || x->kind != 'i' || k->slot < 0) return fastSetqOf<knownKid<fastStep<delta>>>(k, sc);
     CODE_STEPS(2);
     int32_t v = add32(intValue(x), delta);
-    if (!intCellCursorsFree()) return setRecordSearching(k, sc, v, v, v, 1);
+    if (!intCellCursorsFree()) return setRecordToInt(k, sc, v);
     Cell* value = claimIntCellAtCursors(v);
     sc.frame[k->slot].value = value;
     return value;
@@ -1341,7 +1355,7 @@ Cell* fastSetqFoldOfLeaves(const Node* k, Scope sc) {
     CODE_STEPS(3);
     int32_t first = combine(start, intValue(a));
     int32_t result = combine(first, intValue(b));
-    if (!intCellCursorsFree<3>()) return setRecordSearching(k, sc, start, first, result, 3);
+    if (!intCellCursorsFree<3>()) return setRecordToFold(k, sc, start, first, result);
     Cell* value = claimIntCellsAtCursors<3>({start, first, result});
     sc.frame[k->slot].value = value;
     return value;
