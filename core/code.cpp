@@ -1657,6 +1657,37 @@ struct AppendPlan {
 
 namespace {
 
+// The enclosing macro call's state, back however this one ends (the
+// fuzzing harness ends a session by unwinding).
+struct RestoreExpansion {
+    PendingExpansion outer = pendingExpansion;
+    ~RestoreExpansion() { pendingExpansion = outer; }
+};
+
+// The plan's (APPEND b) node of a call of two argument forms, run as
+// runCall, callNode, callMacro, MacroExec and evalExpansion run it, in one:
+// where the expander is the prelude's, its expansion is the form b itself,
+// which the call node has decoded as its kid.
+Cell* runAppendLast(const Node* nd, Scope sc) {
+    CODE_STEP();
+    if (collectionDue()) return eval(nd->form, sc);
+    Binding* entry = nd->entry;
+    if (!entry || entry->flag != 'm') return callNode(nd, sc);
+    if (recursionTooDeep()) return guardFailure();
+    Cell* argForms = cdr(nd->form);
+    if (moved(nd)) return MacroExec(argForms, entry, sc);
+    RestoreExpansion restore;
+    pendingExpansion = {nd, argForms, nullptr};
+    Cell* expansion = expandAlone(argForms, entry, sc.size);
+    if (expansion == DECLINED) return MacroExec(argForms, entry, sc, nd);
+    if (!expansion) return nullptr;
+    Protect protect(expansion);
+    noteExpansion(argForms, expansion);
+    Scope inner{sc.frame, sc.size, 0};
+    if (moved(nd) || expansion != car(nd->spine[0])) return eval(expansion, inner);
+    return evalKid(nd->kid[0], inner);
+}
+
 AppendPlan* appendPlan(const Node* call, Cell* append1) {
     if (call->plan) return call->plan;
     AppendPlan* p = call->owner->arena.array<AppendPlan>(1);
@@ -1669,7 +1700,7 @@ AppendPlan* appendPlan(const Node* call, Cell* append1) {
     step.spine = p->stepSpine;
     step.owner = call->owner;
     Node& rest = p->rest;
-    rest.run = runCall;
+    rest.run = call->count == 2 ? runAppendLast : runCall;
     rest.aux = rest.head = call->aux;
     rest.count = call->count - 1;
     rest.info = call->info;
@@ -1740,12 +1771,7 @@ namespace {
 // no frame for the macro's parameter to be made.
 [[gnu::noinline]] Cell* callMacro(const Node* call, Binding* entry, Scope caller) {
     if (moved(call)) return MacroExec(cdr(call->form), entry, caller);
-    // The enclosing call's state comes back however this one ends (the
-    // fuzzing harness ends a session by unwinding).
-    struct Restore {
-        PendingExpansion outer = pendingExpansion;
-        ~Restore() { pendingExpansion = outer; }
-    } restore;
+    RestoreExpansion restore;
     Cell* argForms = cdr(call->form);
     pendingExpansion = {call, argForms, nullptr};
     if (call->count == 0 || !isAppend(call->aux)) return MacroExec(argForms, entry, caller);
