@@ -1644,7 +1644,10 @@ inline bool keptCodeHolds(const Node* call, const Binding* entry) {
 // them back to the forms.  A call of one argument form runs that form's
 // node.  A call whose expansion's nodes are running already (a recursion
 // through an argument) evaluates its new expansion plainly, so that no node
-// is repointed under a run that still reads it.
+// is repointed under a run that still reads it.  The layers a node's run
+// goes through are taken in one function where the definitions are the
+// prelude's: the APPEND1 node's call of its native body (runAppendStep),
+// and the (APPEND b) node of a two-form call (runAppendLast).
 // ---------------------------------------------------------------------------
 
 struct AppendPlan {
