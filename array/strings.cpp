@@ -126,8 +126,8 @@ Cell* coerceValue(Cell* value, Cell* type) {
         // contents that run into a cycle would be copied without end
         Cell* contents = cdr(cdr(value));
         ChainNote note = chainNoteOf(contents);
-        bool cycle = false;
-        int32_t n = note.cells > 0 ? note.cells : chainCells(contents, &cycle);
+        bool cycle;
+        int32_t n = notedChainCells(note, contents, &cycle);
         if (!cycle) {
             Cell* copy = copyChain(contents, n, nullptr, false);
             if (note.cells > 0) noteChain(copy, n, note.characters);

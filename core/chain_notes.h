@@ -57,12 +57,15 @@ inline void noteChain(const Cell* head, int32_t cells, bool characters) {
     chainNoteEntry(head) = ChainNote{head, cells, characters, chainEpoch};
 }
 
-// chainCells, from the note where there is one.
-inline int32_t notedChainCells(const Cell* c, bool* cycle) {
-    ChainNote note = chainNoteOf(c);
+// chainCells of the list from c, from its note (chainNoteOf(c)) where it
+// has one.
+inline int32_t notedChainCells(const ChainNote& note, const Cell* c, bool* cycle) {
     if (note.cells > 0) {
         *cycle = false;
         return note.cells;
     }
     return chainCells(c, cycle);
+}
+inline int32_t notedChainCells(const Cell* c, bool* cycle) {
+    return notedChainCells(chainNoteOf(c), c, cycle);
 }

@@ -673,9 +673,7 @@ bool isCdrStep(const Node* s) {
     if (!s || s->op != Op::Setq || s->simple != Simple::Always) return false;
     if (s->slot < 0 && s->slot != SLOT_GLOBAL) return false;
     const Node* get = s->kid[0];
-    if (get->op != Op::Cdr || get->count != 1) return false;
-    const Node* l = get->kid[0];
-    return l->op == Op::Leaf && l->leaf == Leaf::Var && l->aux == s->aux && l->slot == s->slot;
+    return get->op == Op::Cdr && get->count == 1 && sameVariable(get->kid[0], s);
 }
 
 // (SETQ v (1+ x)), v and x variables of known records, as ProgBody's
@@ -1660,6 +1658,13 @@ struct AppendPlan {
 
 namespace {
 
+// evalExpansion of a call of one argument form: that form's node, where
+// the expansion is that form.
+inline Cell* evalOneFormExpansion(const Node* call, Cell* expansion, Scope sc) {
+    if (moved(call) || expansion != car(call->spine[0])) return eval(expansion, sc);
+    return evalKid(call->kid[0], sc);
+}
+
 // The enclosing macro call's state, back however this one ends (the
 // fuzzing harness ends a session by unwinding).
 struct RestoreExpansion {
@@ -1667,28 +1672,34 @@ struct RestoreExpansion {
     ~RestoreExpansion() { pendingExpansion = outer; }
 };
 
+// A call of APPEND, its tree current: MacroExec's steps with the prelude's
+// expander, which needs no frame for the macro's parameter, else MacroExec.
+[[gnu::always_inline]] inline Cell* appendCall(const Node* call, Binding* entry, Scope caller) {
+    RestoreExpansion restore;
+    Cell* argForms = cdr(call->form);
+    pendingExpansion = {call, argForms, nullptr};
+    Cell* expansion = expandAlone(argForms, entry, caller.size);
+    if (expansion == DECLINED) return MacroExec(argForms, entry, caller, call);
+    if (!expansion) return nullptr;
+    Protect protect(expansion);
+    noteExpansion(argForms, expansion);
+    Scope sc{caller.frame, caller.size, 0};
+    if (call->count == 1) return evalOneFormExpansion(call, expansion, sc);
+    return evalExpansion(call, expansion, sc);
+}
+
 // The plan's (APPEND b) node of a call of two argument forms, run as
-// runCall, callNode, callMacro, MacroExec and evalExpansion run it, in one:
-// where the expander is the prelude's, its expansion is the form b itself,
-// which the call node has decoded as its kid.
+// runCall, callNode and callMacro run it, in one: where the expander is the
+// prelude's, its expansion is the form b itself, which the call node has
+// decoded as its kid.
 Cell* runAppendLast(const Node* nd, Scope sc) {
     CODE_STEP();
     if (collectionDue()) return eval(nd->form, sc);
     Binding* entry = nd->entry;
     if (!entry || entry->flag != 'm') return callNode(nd, sc);
     if (recursionTooDeep()) return guardFailure();
-    Cell* argForms = cdr(nd->form);
-    if (moved(nd)) return MacroExec(argForms, entry, sc);
-    RestoreExpansion restore;
-    pendingExpansion = {nd, argForms, nullptr};
-    Cell* expansion = expandAlone(argForms, entry, sc.size);
-    if (expansion == DECLINED) return MacroExec(argForms, entry, sc, nd);
-    if (!expansion) return nullptr;
-    Protect protect(expansion);
-    noteExpansion(argForms, expansion);
-    Scope inner{sc.frame, sc.size, 0};
-    if (moved(nd) || expansion != car(nd->spine[0])) return eval(expansion, inner);
-    return evalKid(nd->kid[0], inner);
+    if (moved(nd)) return MacroExec(cdr(nd->form), entry, sc);
+    return appendCall(nd, entry, sc);
 }
 
 AppendPlan* appendPlan(const Node* call, Cell* append1) {
@@ -1740,11 +1751,8 @@ Cell* runAppendStep(AppendPlan* p, Scope sc) {
 }  // namespace
 
 Cell* evalExpansion(const Node* call, Cell* expansion, Scope sc) {
+    if (call->count == 1) return evalOneFormExpansion(call, expansion, sc);
     if (moved(call)) return eval(expansion, sc);
-    if (call->count == 1) {
-        if (expansion != car(call->spine[0])) return eval(expansion, sc);
-        return evalKid(call->kid[0], sc);
-    }
     Cell* inner;
     if (!isAppendStep(expansion, car(call->spine[0]), call->spine[1], &inner)) {
         return eval(expansion, sc);
@@ -1769,21 +1777,13 @@ namespace {
 
 // A macro call: its expansion made and evaluated, the call noted as the
 // one making it so that a PROG loop it expands to can be kept.  Out of line,
-// so that the frame of every call stays small.  A call of APPEND whose
-// expansion the prelude's expander makes takes MacroExec's steps here, with
-// no frame for the macro's parameter to be made.
+// so that the frame of every call stays small.
 [[gnu::noinline]] Cell* callMacro(const Node* call, Binding* entry, Scope caller) {
     if (moved(call)) return MacroExec(cdr(call->form), entry, caller);
+    if (call->count > 0 && isAppend(call->aux)) return appendCall(call, entry, caller);
     RestoreExpansion restore;
-    Cell* argForms = cdr(call->form);
-    pendingExpansion = {call, argForms, nullptr};
-    if (call->count == 0 || !isAppend(call->aux)) return MacroExec(argForms, entry, caller);
-    Cell* expansion = expandAlone(argForms, entry, caller.size);
-    if (expansion == DECLINED) return MacroExec(argForms, entry, caller, call);
-    if (!expansion) return nullptr;
-    Protect protect(expansion);
-    noteExpansion(argForms, expansion);
-    return evalExpansion(call, expansion, Scope{caller.frame, caller.size, 0});
+    pendingExpansion = {call, cdr(call->form), nullptr};
+    return MacroExec(cdr(call->form), entry, caller);
 }
 
 }  // namespace

@@ -42,11 +42,12 @@ struct Seq {
     Cell** spine;
 };
 
-// The elements of a PROG body: statements (with their nodes) and labels
-// (a null node), and where each label is first found.
+// The loop steps a PROG body's simple pass takes at once (below).
 enum class OpenStep : uint8_t { List, Test };
 enum class CloseStep : uint8_t { Cdr, Count };
 
+// The elements of a PROG body: statements (with their nodes) and labels
+// (a null node), and where each label is first found.
 struct ProgBody {
     uint32_t epoch;
     Simple simple;      // the least simple of its statements

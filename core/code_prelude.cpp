@@ -212,8 +212,8 @@ Cell* append1Fn(const Binding* a) {
     Cell* x = a[0].value;
     Cell* y = a[1].value;
     ChainNote noteX = chainNoteOf(x);
-    bool cycle = false;
-    int32_t n = noteX.cells > 0 ? noteX.cells : chainCells(x, &cycle);
+    bool cycle;
+    int32_t n = notedChainCells(noteX, x, &cycle);
     if (cycle || !room(n) || !truthIntact()) return DECLINED;
     Cell* copy = copyChain(x, n, y, true);
     if (n == 0) return copy;

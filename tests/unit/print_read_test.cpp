@@ -50,13 +50,13 @@ Cell* list(std::initializer_list<Cell*> items) {
 Cell* symbol(const char* name) { return getStringCell(name); }
 
 // A byte of a string or character: mostly the bytes the reader's scanners
-// treat specially, then any printable byte, white space or a byte above 0x7F
-// that leads no two-byte character.
+// stop at or look for, then any printable byte, white space or a byte above
+// 0x7F that leads no two-byte character.
 unsigned char textByte() {
-    static const std::string special = " \"\\;()#'`,@|:.abz";
+    static const std::string scanned = " \"\\;()#'`,@|:.abz";
     switch (below(4)) {
         case 0:
-        case 1: return static_cast<unsigned char>(pick(special));
+        case 1: return static_cast<unsigned char>(pick(scanned));
         case 2: return static_cast<unsigned char>(0x20 + below(0x5F));
         default: return static_cast<unsigned char>(pick(std::string("\t\n\r\x80\xa0\xff", 6)));
     }
