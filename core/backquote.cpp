@@ -49,7 +49,10 @@ Cell* copyChain(Cell* list, int32_t n, Cell* tail, bool clearElements) {
 
 // The whole tree of list cells under c, copied with an explicit work list so
 // that neither long nor deep structure needs native stack.
-Cell* Copy(Cell* c) {
+namespace {
+
+template <typename Take>
+Cell* copyTree(Cell* c, Take take) {
     if (!isCons(c)) return c;
     struct Pending {
         Cell* from;
@@ -57,7 +60,7 @@ Cell* Copy(Cell* c) {
     };
     // One work list for every call: taking cells cannot call back.
     static std::vector<Pending>& work = *new std::vector<Pending>;
-    Cell* root = takeCell();
+    Cell* root = take();
     work.assign(1, {c, root});
     while (!work.empty()) {
         Pending w = work.back();
@@ -67,7 +70,7 @@ Cell* Copy(Cell* c) {
         for (;;) {
             Cell* a = car(from);
             if (isCons(a)) {
-                Cell* copy = takeCell();
+                Cell* copy = take();
                 to->car.cell = copy;
                 work.push_back({a, copy});
             } else {
@@ -78,13 +81,23 @@ Cell* Copy(Cell* c) {
                 to->cdr.cell = d;
                 break;
             }
-            Cell* next = takeCell();
+            Cell* next = take();
             to->cdr.cell = next;
             to = next;
             from = d;
         }
     }
     return root;
+}
+
+}  // namespace
+
+Cell* Copy(Cell* c) {
+    return copyTree(c, [] { return takeCell(); });
+}
+
+Cell* Copy(Cell* c, CellSupply& cells) {
+    return copyTree(c, [&cells] { return cells.take(); });
 }
 
 // Walks the template along its cdr chain; nested lists recurse.

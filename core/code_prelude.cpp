@@ -528,7 +528,7 @@ int32_t copyCells(Cell* c, int32_t limit) {
 
 // A copy of a proper list's cells, ending in `tail`, each element's values
 // list cleared as (car x) clears it in append1.
-Cell* copySpine(Cell* list, Cell* tail) {
+Cell* copySpine(Cell* list, Cell* tail, CellSupply& cells) {
     static std::vector<Cell*>& elements = *new std::vector<Cell*>;
     elements.clear();
     for (Cell* c = list; isCons(c); c = cdr(c)) {
@@ -536,9 +536,18 @@ Cell* copySpine(Cell* list, Cell* tail) {
         elements.push_back(car(c));
     }
     Cell* result = tail;
-    for (size_t i = elements.size(); i-- > 0;) result = cons(elements[i], result);
+    for (size_t i = elements.size(); i-- > 0;) result = cells.cons(elements[i], result);
     return result;
 }
+
+// The cells of these expanders' lists, taken from a supply.
+struct Lists {
+    CellSupply& cells;
+    Cell* cons(Cell* a, Cell* b) { return cells.cons(a, b); }
+    Cell* list1(Cell* a) { return cells.cons(a, NILCell); }
+    Cell* list2(Cell* a, Cell* b) { return cells.cons(a, list1(b)); }
+    Cell* list3(Cell* a, Cell* b, Cell* c) { return cells.cons(a, list2(b, c)); }
+};
 
 // (defmacro loop1 (&rest b) (append1 (append1 (list 'prog '() 'label) b)
 // (list '(go label)))): the three cells of LIST and their first copy are
@@ -548,9 +557,11 @@ Cell* loop1Expand(Cell* b) {
     if (n < 0 || !room(10 + n) || !truthIntact() || !prelude(append1Entry, append1Value)) {
         return DECLINED;
     }
-    takeGarbage(6);
-    Cell* forms = copySpine(b, list1(goLabel));
-    return cons(PROG, cons(NILCell, cons(LABEL_, forms)));
+    CellSupply cells(10 + n);
+    Lists l{cells};
+    cells.skip(6);
+    Cell* forms = copySpine(b, l.list1(goLabel), cells);
+    return l.cons(PROG, l.cons(NILCell, l.cons(LABEL_, forms)));
 }
 
 // (defmacro loop (&rest b) (cond ((and (eq 'for (car b)) ...) ...) (t (cons
@@ -600,14 +611,17 @@ Cell* dotimesExpand(Cell* b) {
     int32_t copied = copyCells(body, allocBudget);
     if (copied < 0 || !room(26 + copied)) return DECLINED;
     clearReadValues(b);
-    Cell* rest = list2(list3(SETQ, v, list2(ONEPLUS, v)), list2(GO, LABEL_));
+    CellSupply cells(26 + copied);
+    Lists l{cells};
+    Cell* rest = l.list2(l.list3(SETQ, v, l.list2(ONEPLUS, v)), l.list2(GO, LABEL_));
     if (body != NILCell) {
-        Cell* copy = Copy(body);
+        Cell* copy = Copy(body, cells);
         LastCell(copy)->cdr.cell = rest;
         rest = copy;
     }
-    Cell* test = list3(IF, list3(NUMBEREQUAL, v, n), list2(RETURN, r));
-    return cons(PROG, cons(list1(v), cons(list3(SETQ, v, dotimesZero), cons(LABEL_, cons(test, rest)))));
+    Cell* test = l.list3(IF, l.list3(NUMBEREQUAL, v, n), l.list2(RETURN, r));
+    return l.cons(PROG, l.cons(l.list1(v), l.cons(l.list3(SETQ, v, dotimesZero),
+                                                    l.cons(LABEL_, l.cons(test, rest)))));
 }
 
 // (defmacro dolist (&rest b) (append1 (list 'prog `(,v) `(setq list ,l)
@@ -624,15 +638,16 @@ Cell* dolistExpand(Cell* b) {
     int32_t n = properLength(body);
     if (n < 0 || !room(40 + n)) return DECLINED;
     clearReadValues(b);
-    takeGarbage(7);
-    Cell* forms = copySpine(body, list2(setqListCdr, goLabelDolist));
-    Cell* a = list1(v);
-    Cell* set = list3(SETQ, LIST, l);
-    Cell* ended = list3(IF, list2(NULLP, LIST), list3(SETQ, v, NILCell));
-    Cell* done = list3(IF, list2(NULLP, LIST), list2(RETURN, r));
-    Cell* next = list3(SETQ, v, list2(CAR, LIST));
-    return cons(PROG,
-                cons(a, cons(set, cons(LABEL_, cons(ended, cons(done, cons(next, forms)))))));
+    CellSupply cells(40 + n);
+    Lists x{cells};
+    cells.skip(7);
+    Cell* forms = copySpine(body, x.list2(setqListCdr, goLabelDolist), cells);
+    Cell* a = x.list1(v);
+    Cell* set = x.list3(SETQ, LIST, l);
+    Cell* ended = x.list3(IF, x.list2(NULLP, LIST), x.list3(SETQ, v, NILCell));
+    Cell* done = x.list3(IF, x.list2(NULLP, LIST), x.list2(RETURN, r));
+    Cell* next = x.list3(SETQ, v, x.list2(CAR, LIST));
+    return x.cons(PROG, x.cons(a, x.cons(set, x.cons(LABEL_, x.cons(ended, x.cons(done, x.cons(next, forms)))))));
 }
 
 // (defmacro append (&rest l) (cond ((null l) nil) ((null (cdr l)) (car l))
@@ -675,8 +690,10 @@ Cell* lambdaExpand(Cell* b) {
     if (b != NILCell && (!isCons(b) || isCircular(b))) return DECLINED;
     int32_t copied = copyCells(b, allocBudget);
     if (copied < 0 || !room(3 + copied)) return DECLINED;
-    Cell* rest = b == NILCell ? NILCell : Copy(b);
-    return list2(FUNCTION, cons(LAMBDA, rest));
+    CellSupply cells(3 + copied);
+    Lists l{cells};
+    Cell* rest = b == NILCell ? NILCell : Copy(b, cells);
+    return l.list2(FUNCTION, l.cons(LAMBDA, rest));
 }
 
 // ---------------------------------------------------------------------------

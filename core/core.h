@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <atomic>
 #include <bit>
 #include <cstddef>
@@ -401,6 +402,38 @@ inline int32_t takeCellRun(int32_t n, Cell** first) {
     *first = run;
     return taken;
 }
+
+// Cells handed out one at a time exactly as that many takeCell calls would
+// take them: a run from the cursor taken at once where its entries are free,
+// then takeCell for the rest.  The caller takes every cell it asked for
+// before anything else takes one.
+struct CellSupply {
+    Cell* next;
+    int32_t left;
+    explicit CellSupply(int32_t n) : want(n) { left = takeCellRun(n, &next); }
+    ~CellSupply() { assert(want == 0); }
+    CellSupply(const CellSupply&) = delete;
+    CellSupply& operator=(const CellSupply&) = delete;
+    Cell* take() {
+        assert(want-- > 0);
+        if (left > 0) {
+            --left;
+            return next++;
+        }
+        return takeCell();
+    }
+    Cell* cons(Cell* a, Cell* b) {
+        Cell* c = take();
+        c->car.cell = a;
+        c->cdr.cell = b;
+        return c;
+    }
+    // Cells that nothing will reach, taken as garbage is.
+    void skip(int32_t n) {
+        for (int32_t i = 0; i < n; ++i) take();
+    }
+    int32_t want;   // what is still to be taken, for the checking builds
+};
 
 inline int32_t* takeInt(int32_t value) {
     int32_t i = curI;
@@ -901,6 +934,8 @@ Cell* tmember(Cell* label, Cell* body);
 Cell* backquote(Cell* tail, Scope sc);
 Cell* backquote2(Cell* templ, Scope sc);
 Cell* Copy(Cell* c);
+// The same with its cells from `cells`, which holds at least as many.
+Cell* Copy(Cell* c, CellSupply& cells);
 Cell* LastCell(Cell* c);
 // A list of n new cells ending in tail, taken as n calls of cons take them,
 // the first holding the first element(): runs of them at a time.  *end
