@@ -1272,6 +1272,21 @@ bool decodeLoop(Code& code, Cell* body, Scope sc) {
 struct Repoint {
     uint32_t epoch = codeEpoch;
 
+    // A walk along an expansion made in one run of cells records what it
+    // writes that lies in the run, by offset (Code::Replay).
+    Code::Replay* record = nullptr;
+    Cell* base = nullptr;
+    int32_t cells = 0;
+    bool inRun(const Cell* c) const { return c >= base && c < base + cells; }
+    void put(Cell*& field, Cell* value) {
+        field = value;
+        if (record && inRun(value)) record->writes.push_back({&field, static_cast<int32_t>(value - base)});
+    }
+    void mark(Cell* c) {
+        flag(c);
+        if (record && inRun(c)) record->flagged.push_back(static_cast<int32_t>(c - base));
+    }
+
     // How a node that is no leaf reads its form, from its run function,
     // found on the first walk.
     enum Shape : uint8_t { UNKNOWN, PLAIN, COND, LET, PROG, SETQ, GO, FUNCTION, CALL };
@@ -1290,8 +1305,8 @@ struct Repoint {
     bool list(Node** kid, Cell** spine, Cell* c, int32_t count, Cell** end) {
         for (int32_t i = 0; i < count; ++i, c = cdr(c)) {
             if (!isCons(c)) return false;
-            flag(c);
-            spine[i] = c;
+            mark(c);
+            put(spine[i], c);
             if (!kidAt(kid[i], car(c))) return false;
         }
         *end = c;
@@ -1308,19 +1323,19 @@ struct Repoint {
 
     [[gnu::always_inline]] bool leaf(Node* n, Cell* f) {
         n->epoch = epoch;
-        n->form = f;
+        put(n->form, f);
         switch (n->leaf) {
             case Leaf::Const:
                 if (isCons(f) || isSymbol(f)) return false;
-                n->aux = f;
+                put(n->aux, f);
                 return true;
             case Leaf::Keyword:
             case Leaf::Var: return f == n->aux;
             case Leaf::Quote:
                 if (!isCons(f) || car(f) != n->head || !isCons(cdr(f))) return false;
-                flag(f);
-                flag(cdr(f));
-                n->aux = car(cdr(f));
+                mark(f);
+                mark(cdr(f));
+                put(n->aux, car(cdr(f)));
                 return true;
             case Leaf::No: break;
         }
@@ -1331,15 +1346,15 @@ struct Repoint {
         // A call whose callee's tree may have gone since.
         if (n->op == Op::UserCall && n->calleeEpoch != epoch) return false;
         n->epoch = epoch;
-        n->form = f;
+        put(n->form, f);
         uint8_t shape = n->shape ? n->shape : (n->shape = shapeOf(n));
         if (shape == PLAIN) {
             // Plain, whatever the form is; flagged where decoding flags it.
-            if (isCons(f) && isSymbol(car(f))) flag(f);
+            if (isCons(f) && isSymbol(car(f))) mark(f);
             return true;
         }
         if (!isCons(f) || car(f) != n->head) return false;
-        flag(f);
+        mark(f);
         Cell* tail = cdr(f);
         switch (shape) {
             case COND: return cond(n, tail);
@@ -1349,9 +1364,9 @@ struct Repoint {
             case GO:
             case FUNCTION: {
                 if (!isCons(tail)) return false;
-                flag(tail);
+                mark(tail);
                 if (shape == FUNCTION) {
-                    n->aux = car(tail);
+                    put(n->aux, car(tail));
                     return true;
                 }
                 if (car(tail) != n->aux) return false;
@@ -1359,8 +1374,8 @@ struct Repoint {
                 // SETQ: its first value form; the rest is read from the form.
                 Cell* c = cdr(tail);
                 if (!isCons(c)) return false;
-                flag(c);
-                n->spine[0] = c;
+                mark(c);
+                put(n->spine[0], c);
                 return kidAt(n->kid[0], car(c));
             }
             default: {
@@ -1373,10 +1388,10 @@ struct Repoint {
     bool cond(Node* n, Cell* c) {
         for (int32_t i = 0; i < n->count; ++i, c = cdr(c)) {
             if (!isCons(c) || !isCons(car(c))) return false;
-            flag(c);
+            mark(c);
             Cell* clause = car(c);
-            flag(clause);
-            n->spine[i] = c;
+            mark(clause);
+            put(n->spine[i], c);
             if (!kidAt(n->kid[i], car(clause)) || !seq(n->clauses[i], cdr(clause))) return false;
         }
         // The clauses past the last one decoded: none, or one that is not a
@@ -1386,17 +1401,17 @@ struct Repoint {
 
     bool let(Node* n, Cell* tail) {
         if (!isCons(tail)) return false;
-        flag(tail);
+        mark(tail);
         Cell* b = car(tail);
         for (int32_t i = 0; i < n->count; ++i, b = cdr(b)) {
             if (!isCons(b) || !isCons(car(b)) || car(car(b)) != n->names[i]) return false;
-            flag(b);
+            mark(b);
             Cell* binding = car(b);
-            flag(binding);
-            n->spine[i] = b;
+            mark(binding);
+            put(n->spine[i], b);
             if (isCons(cdr(binding)) != (n->kid[i] != nullptr)) return false;
             if (n->kid[i]) {
-                flag(cdr(binding));
+                mark(cdr(binding));
                 if (!kidAt(n->kid[i], car(cdr(binding)))) return false;
             }
         }
@@ -1410,17 +1425,17 @@ struct Repoint {
             if (!isCons(v) || car(v) != n->names[i]) return false;
         }
         if (isCons(v) || !body(*n->prog, cdr(tail))) return false;
-        flag(tail);
+        mark(tail);
         v = car(tail);
-        for (int32_t i = 0; i < n->info; ++i, v = cdr(v)) flag(v);
+        for (int32_t i = 0; i < n->info; ++i, v = cdr(v)) mark(v);
         return true;
     }
 
     bool body(ProgBody& pb, Cell* c) {
         for (int32_t i = 0; i < pb.count; ++i, c = cdr(c)) {
             if (!isCons(c)) return false;
-            flag(c);
-            pb.spine[i] = c;
+            mark(c);
+            put(pb.spine[i], c);
             Cell* element = car(c);
             if (pb.kid[i]) {
                 if (isSymbol(element) || !kidAt(pb.kid[i], element)) return false;
@@ -1465,16 +1480,102 @@ Cell* runKept(Code* code, Cell* body, Scope sc) {
     return runProgBody(*code->prog, body, sc);
 }
 
+// Every list cell of a loop's argument forms flagged as code, so that a
+// change to any of them moves the code epoch: false, leaving the rest
+// unflagged, past `most` cells (a circular form goes on for ever).
+bool flagTree(Cell* forms, int32_t most) {
+    static std::vector<Cell*>& work = *new std::vector<Cell*>;
+    work.clear();
+    if (isCons(forms)) work.push_back(forms);
+    while (!work.empty()) {
+        Cell* c = work.back();
+        work.pop_back();
+        for (; isCons(c); c = cdr(c)) {
+            if (--most < 0) return false;
+            flag(c);
+            if (isCons(car(c))) work.push_back(car(c));
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Replaying a walk
+//
+// A native expander (DOTIMES, DOLIST, LOOP1) that takes all the cells of an
+// expansion in one run from the cursor takes them in the same order every
+// time it expands the same argument forms, so two such expansions differ
+// only in where the run starts: a cell of the run is at the same offset in
+// both, and the forms of the arguments it shares are the same cells.  Once
+// a walk along a kept tree has met such an expansion, it has recorded what
+// it wrote that lies in the run, by offset, and the argument forms are
+// flagged as code whole.  While the code epoch then stands still, no cell
+// the expansion is made from has changed, so the next such expansion of
+// the same forms would pass every check of the walk and have it write the
+// same things, shifted to the new run: the record is replayed instead.
+// Only the expansion just made is replayed (nativeLoopRun names it, and is
+// cleared when anything else could have made or changed one), only while
+// its body is at the recorded offset, and any walk forgets the record.
+// ---------------------------------------------------------------------------
+
+// Argument forms past this many cells are not flagged for a replay.
+constexpr int32_t MOST_REPLAYED_CELLS = 100'000;
+
+bool replays(const Code& c, const NativeLoopRun& run, const Cell* body) {
+    const Code::Replay& r = c.replay;
+    return r.maker == run.maker && r.argForms == run.argForms && r.epoch == codeEpoch &&
+           r.cells == run.cells && body == run.base + r.bodyAt;
+}
+
+void replay(Code& c, Cell* base) {
+    for (const auto& [field, at] : c.replay.writes) *field = base + at;
+    for (int32_t at : c.replay.flagged) flag(base + at);
+}
+
+// A walk of a kept tree along this expansion, recorded where a native
+// expander made it in one run.
+bool walkKept(Code& c, Cell* body, const NativeLoopRun& run, Cell* argForms) {
+    Code::Replay& r = c.replay;
+    r.maker = LoopMaker::None;
+    r.writes.clear();
+    r.flagged.clear();
+    Repoint walk;
+    if (run.maker != LoopMaker::None) {
+        walk.record = &r;
+        walk.base = run.base;
+        walk.cells = run.cells;
+    }
+    if (!walk.body(*c.prog, body)) return false;
+    if (run.maker != LoopMaker::None && flagTree(argForms, MOST_REPLAYED_CELLS)) {
+        r.maker = run.maker;
+        r.argForms = argForms;
+        r.epoch = codeEpoch;
+        r.cells = run.cells;
+        r.bodyAt = static_cast<int32_t>(body - run.base);
+    }
+    return true;
+}
+
 Cell* runKeptLoop(Cell* body, Scope sc) {
     const Node* call = pendingExpansion.call;
+    Cell* argForms = pendingExpansion.argForms;
     pendingExpansion = {};
+    // The native expansion made for these forms, where this is it.
+    NativeLoopRun run = nativeLoopRun;
+    nativeLoopRun = {};
+    if (run.argForms != argForms || run.body != body) run = {};
     // A tree no evaluation runs in, pointed at this expansion.
     int32_t count = 0;
     for (Code** link = &call->expansions; *link;) {
         Code* c = *link;
         if (c->active == 0 && sameFrame(*c, sc)) {
-            Repoint walk;
-            if (walk.body(*c->prog, body)) {
+            bool pointed = true;
+            if (run.maker != LoopMaker::None && replays(*c, run, body)) {
+                replay(*c, run.base);
+            } else {
+                pointed = walkKept(*c, body, run, argForms);
+            }
+            if (pointed) {
                 c->epoch = codeEpoch;
                 c->root = body;
                 return runKept(c, body, sc);
@@ -2086,12 +2187,14 @@ void releaseCode() {
     ++codeGeneration;
     ++codeEpoch;
     pendingExpansion = {};
+    nativeLoopRun = {};
     calledSimply.clear();
     forgetNatives();
 }
 #endif
 
 void sweepCode() {
+    nativeLoopRun = {};   // its cells may be reused from now on
     lambdaCodes.sweep();
     for (int32_t i = 0; i < curFv; ++i) {
         Code* c = functionCodes[i];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/code.h"
+#include "core/code_prelude.h"
 
 struct Node;
 struct Code;
@@ -234,6 +235,19 @@ struct Code {
     int32_t* leanSlots = nullptr;
     Binding* leanFrame = nullptr;
     Code* nextKept = nullptr;
+    // A kept loop last pointed at a native expander's expansion made in one
+    // run of cells: what the walk wrote that lies in the run, by offset, so
+    // that the next such expansion of the same argument forms, in the same
+    // code epoch, is pointed at without the walk (code.cpp).
+    struct Replay {
+        LoopMaker maker = LoopMaker::None;
+        Cell* argForms = nullptr;
+        uint32_t epoch = 0;
+        int32_t cells = 0;
+        int32_t bodyAt = 0;
+        std::vector<std::pair<Cell**, int32_t>> writes;
+        std::vector<int32_t> flagged;
+    } replay;
     std::vector<Code*> kept;  // the trees kept for this tree's macro calls, freed with it
     Code() = default;
     Code(const Code&) = delete;

@@ -23,6 +23,7 @@
 #include "core/frames.h"
 
 Cell* const DECLINED = reinterpret_cast<Cell*>(uintptr_t{1});
+NativeLoopRun nativeLoopRun;
 
 namespace {
 
@@ -549,6 +550,13 @@ struct Lists {
     Cell* list3(Cell* a, Cell* b, Cell* c) { return cells.cons(a, list2(b, c)); }
 };
 
+// A loop expansion made: noted where its cells were one run.
+Cell* madeLoop(LoopMaker maker, Cell* argForms, const CellSupply& cells, int32_t count,
+               Cell* expansion) {
+    if (cells.whole) nativeLoopRun = {maker, argForms, cells.first, count, cdr(cdr(expansion))};
+    return expansion;
+}
+
 // (defmacro loop1 (&rest b) (append1 (append1 (list 'prog '() 'label) b)
 // (list '(go label)))): the three cells of LIST and their first copy are
 // garbage; the expansion is (PROG NIL LABEL form ... (GO LABEL)).
@@ -561,7 +569,8 @@ Cell* loop1Expand(Cell* b) {
     Lists l{cells};
     cells.skip(6);
     Cell* forms = copySpine(b, l.list1(goLabel), cells);
-    return l.cons(PROG, l.cons(NILCell, l.cons(LABEL_, forms)));
+    return madeLoop(LoopMaker::Loop1, b, cells, 10 + n,
+                    l.cons(PROG, l.cons(NILCell, l.cons(LABEL_, forms))));
 }
 
 // (defmacro loop (&rest b) (cond ((and (eq 'for (car b)) ...) ...) (t (cons
@@ -620,8 +629,9 @@ Cell* dotimesExpand(Cell* b) {
         rest = copy;
     }
     Cell* test = l.list3(IF, l.list3(NUMBEREQUAL, v, n), l.list2(RETURN, r));
-    return l.cons(PROG, l.cons(l.list1(v), l.cons(l.list3(SETQ, v, dotimesZero),
-                                                    l.cons(LABEL_, l.cons(test, rest)))));
+    Cell* start = l.list3(SETQ, v, dotimesZero);
+    return madeLoop(LoopMaker::Dotimes, b, cells, 26 + copied,
+                    l.cons(PROG, l.cons(l.list1(v), l.cons(start, l.cons(LABEL_, l.cons(test, rest))))));
 }
 
 // (defmacro dolist (&rest b) (append1 (list 'prog `(,v) `(setq list ,l)
@@ -647,7 +657,8 @@ Cell* dolistExpand(Cell* b) {
     Cell* ended = x.list3(IF, x.list2(NULLP, LIST), x.list3(SETQ, v, NILCell));
     Cell* done = x.list3(IF, x.list2(NULLP, LIST), x.list2(RETURN, r));
     Cell* next = x.list3(SETQ, v, x.list2(CAR, LIST));
-    return x.cons(PROG, x.cons(a, x.cons(set, x.cons(LABEL_, x.cons(ended, x.cons(done, x.cons(next, forms)))))));
+    Cell* statements = x.cons(set, x.cons(LABEL_, x.cons(ended, x.cons(done, x.cons(next, forms)))));
+    return madeLoop(LoopMaker::Dolist, b, cells, 40 + n, x.cons(PROG, x.cons(a, statements)));
 }
 
 // (defmacro append (&rest l) (cond ((null l) nil) ((null (cdr l)) (car l))

@@ -46,6 +46,21 @@ NativeFrameBody nativeFrameBody(const Binding* entry);
 // the value of the macro's &rest parameter.
 using NativeExpander = Cell* (*)(Cell* rest);
 NativeExpander nativeExpander(const Binding* entry);
+// The loop a native expander last made in one run of cells, in the same
+// order for the same argument forms: DOTIMES, DOLIST or LOOP1's maker, the
+// argument forms, the run and the PROG body in it.  Cleared at every macro
+// call's expansion before it is made and again after a Lisp body has made
+// one, and by a collection, so that it only ever names the expansion just
+// made, before anything could have changed it (code.cpp reads it).
+enum class LoopMaker : uint8_t { None, Dotimes, Dolist, Loop1 };
+struct NativeLoopRun {
+    LoopMaker maker = LoopMaker::None;
+    Cell* argForms = nullptr;
+    Cell* base = nullptr;
+    int32_t cells = 0;
+    Cell* body = nullptr;
+};
+extern NativeLoopRun nativeLoopRun;
 // APPEND, and whether `expansion` is (APPEND1 first (APPEND . rest)), what
 // APPEND makes of argument forms that start with `first` followed by the
 // list `rest`; *inner is then its (APPEND . rest).

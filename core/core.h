@@ -410,7 +410,11 @@ inline int32_t takeCellRun(int32_t n, Cell** first) {
 struct CellSupply {
     Cell* next;
     int32_t left;
-    explicit CellSupply(int32_t n) : want(n) { left = takeCellRun(n, &next); }
+    explicit CellSupply(int32_t n) : want(n) {
+        left = takeCellRun(n, &next);
+        first = next;
+        whole = left == n;
+    }
     ~CellSupply() { assert(want == 0); }
     CellSupply(const CellSupply&) = delete;
     CellSupply& operator=(const CellSupply&) = delete;
@@ -432,6 +436,8 @@ struct CellSupply {
     void skip(int32_t n) {
         for (int32_t i = 0; i < n; ++i) take();
     }
+    Cell* first;    // the run's first cell
+    bool whole;     // every cell asked for is in the run, in the order taken
     int32_t want;   // what is still to be taken, for the checking builds
 };
 

@@ -35,6 +35,7 @@ namespace {
 Cell* expand(Cell* argForms, Binding* entry, Scope caller, bool negativeMark, bool* noBody) {
     *noBody = false;
     if (codeEnabled) {
+        nativeLoopRun = {};
         Cell* expansion = expandAlone(argForms, entry, caller.size);
         if (expansion != DECLINED) return expansion;
     }
@@ -64,6 +65,7 @@ Cell* expand(Cell* argForms, Binding* entry, Scope caller, bool negativeMark, bo
     IncLocStack(frame, size);
     Scope inner{frame, size, negativeMark ? -(n + 1) : caller.mark};
     Cell* expansion = codeEnabled ? expandWithCode(entry, car(body), inner) : eval(car(body), inner);
+    nativeLoopRun = {};   // what the body's own macro calls made is not this expansion
     PopLocStack();
     releaseFrame(frame);
     return expansion;

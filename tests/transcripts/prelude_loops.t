@@ -208,3 +208,51 @@ Q END
 [8]ODD
 [9]エラー: 対象が数値ではありません。
 [10]
+=== a loop kept from call to call sees every change to the forms it was made of
+The loops of DOTIMES, DOLIST and LOOP are made anew at every call from forms
+that the program can still change; each call runs the forms as they stand.
+--- in
+(setq step (list 'setq 's (list '+ 's 'i)))
+(setq q (list 'x 'y))
+(setq keep (list 'setq 'r (list 'cons (list 'quote q) 'r)))
+(eval (list 'defun 'g nil (list 'let '((s 0) (r nil)) (list 'dotimes '(i 3) step keep) '(list s r))))
+(list (g) (g) (g))
+(rplaca (cdr (car (cdr (cdr step)))) 10)
+(g)
+(rplaca q 'z)
+(g)
+(rplaca (cdr (cdr step)) '(* i i))
+(list (g) (g) (g))
+(setq items (list 'setq 'n (list '+ 'n 'x)))
+(eval (list 'defun 'h '(l) (list 'let '((n 0)) (list 'dolist '(x l) items) 'n)))
+(list (h '(1 2 3)) (h '(4 5)) (h '(6)))
+(rplaca (cdr (cdr items)) '(- n x))
+(list (h '(1 2 3)) (h '(4 5)))
+(setq body (list '(setq i (1+ i)) (list 'if '(= i 4) '(return i))))
+(eval (list 'defun 'u nil (cons 'let (cons '((i 0)) (list (cons 'loop body))))))
+(list (u) (u) (u))
+(rplaca (cdr (cdr (car (cdr (car (cdr body)))))) 7)
+(list (u) (u))
+--- out
+[1](SETQ S (+ S I))
+[2](X Y)
+[3](SETQ R (CONS (QUOTE (X Y)) R))
+[4]G
+[5]((3 ((X Y) (X Y) (X Y))) (3 ((X Y) (X Y) (X Y))) (3 ((X Y) (X Y) (X Y))))
+[6](10 I)
+[7](12 ((X Y) (X Y) (X Y)))
+[8](Z Y)
+[9](12 ((Z Y) (Z Y) (Z Y)))
+[10]((* I I))
+[11]((4 ((Z Y) (Z Y) (Z Y))) (4 ((Z Y) (Z Y) (Z Y))) (4 ((Z Y) (Z Y) (Z Y))))
+[12](SETQ N (+ N X))
+[13]H
+[14](6 9 6)
+[15]((- N X))
+[16](-6 -9)
+[17]((SETQ I (1+ I)) (IF (= I 4) (RETURN I)))
+[18]U
+[19](4 4 4)
+[20](7)
+[21](7 7)
+[22]
