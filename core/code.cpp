@@ -1532,9 +1532,32 @@ void replay(Code& c, Cell* base) {
     for (int32_t at : c.replay.flagged) flag(base + at);
 }
 
+// The image of a native expansion in one run, kept with its macro call.
+void keepImage(const Node* call, const NativeLoopRun& run) {
+    if (!call->image) {
+        call->owner->images.push_back(std::make_unique<LoopImage>());
+        call->image = call->owner->images.back().get();
+    }
+    LoopImage& image = *call->image;
+    image.maker = run.maker;
+    image.argForms = run.argForms;
+    image.epoch = codeEpoch;
+    image.cells = run.cells;
+    image.rootAt = static_cast<int32_t>(run.root - run.base);
+    image.words.resize(2 * static_cast<size_t>(run.cells));
+    uint32_t from = offsetIn(cl, run.base);
+    uint32_t size = static_cast<uint32_t>(run.cells) * sizeof(Cell);
+    auto word = [from, size](uint32_t off) { return off - from < size ? (off - from) | LOOP_IMAGE_OFFSET : off; };
+    for (int32_t i = 0; i < run.cells; ++i) {
+        image.words[2 * static_cast<size_t>(i)] = word(run.base[i].car.cell.off);
+        image.words[2 * static_cast<size_t>(i) + 1] = word(run.base[i].cdr.cell.off);
+    }
+}
+
 // A walk of a kept tree along this expansion, recorded where a native
-// expander made it in one run.
-bool walkKept(Code& c, Cell* body, const NativeLoopRun& run, Cell* argForms) {
+// expander made it in one run, whose image the call then keeps.
+bool walkKept(Code& c, Cell* body, const NativeLoopRun& run, const Node* call) {
+    Cell* argForms = run.argForms;
     Code::Replay& r = c.replay;
     r.maker = LoopMaker::None;
     r.writes.clear();
@@ -1552,6 +1575,7 @@ bool walkKept(Code& c, Cell* body, const NativeLoopRun& run, Cell* argForms) {
         r.epoch = codeEpoch;
         r.cells = run.cells;
         r.bodyAt = static_cast<int32_t>(body - run.base);
+        keepImage(call, run);
     }
     return true;
 }
@@ -1560,10 +1584,12 @@ Cell* runKeptLoop(Cell* body, Scope sc) {
     const Node* call = pendingExpansion.call;
     Cell* argForms = pendingExpansion.argForms;
     pendingExpansion = {};
-    // The native expansion made for these forms, where this is it.
+    // The native expansion made for these forms, where this is it.  A call
+    // in a kept loop of its own stands in cells that a later expansion may
+    // replace by others, at the same places or not: it keeps no record.
     NativeLoopRun run = nativeLoopRun;
     nativeLoopRun = {};
-    if (run.argForms != argForms || run.body != body) run = {};
+    if (run.argForms != argForms || run.body != body || call->owner->kind == CodeKind::Prog) run = {};
     // A tree no evaluation runs in, pointed at this expansion.
     int32_t count = 0;
     for (Code** link = &call->expansions; *link;) {
@@ -1573,7 +1599,7 @@ Cell* runKeptLoop(Cell* body, Scope sc) {
             if (run.maker != LoopMaker::None && replays(*c, run, body)) {
                 replay(*c, run.base);
             } else {
-                pointed = walkKept(*c, body, run, argForms);
+                pointed = walkKept(*c, body, run, call);
             }
             if (pointed) {
                 c->epoch = codeEpoch;
@@ -2147,7 +2173,11 @@ Cell* expandAlone(Cell* argForms, const Binding* entry, int32_t callerSize) {
     if (!expand) return DECLINED;
     constexpr int32_t REST_PARAMETER_RECORDS = 2;   // tlength of (&rest b)
     if (curLocStack + REST_PARAMETER_RECORDS + callerSize + 1 >= locStackWatch) return DECLINED;
-    return expand(argForms);
+    const PendingExpansion& p = pendingExpansion;
+    loopImage = p.call && p.argForms == argForms ? p.call->image : nullptr;
+    Cell* expansion = expand(argForms);
+    loopImage = nullptr;
+    return expansion;
 }
 
 // A PROG body met by the plain evaluator belongs, as a rule, to a macro's

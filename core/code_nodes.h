@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -158,6 +159,9 @@ struct Node {
     mutable Code* expansions;
     // A call of APPEND: the nodes its expansions run through (code.cpp).
     mutable struct AppendPlan* plan;
+    // A macro call whose expansions are a native expander's loops: the
+    // image of the last one (owned by the tree, in images).
+    mutable LoopImage* image = nullptr;
 };
 
 
@@ -249,6 +253,7 @@ struct Code {
         std::vector<int32_t> flagged;
     } replay;
     std::vector<Code*> kept;  // the trees kept for this tree's macro calls, freed with it
+    std::vector<std::unique_ptr<LoopImage>> images;   // ... and their loops' images
     Code() = default;
     Code(const Code&) = delete;
     Code& operator=(const Code&) = delete;

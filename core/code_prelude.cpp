@@ -24,6 +24,7 @@
 
 Cell* const DECLINED = reinterpret_cast<Cell*>(uintptr_t{1});
 NativeLoopRun nativeLoopRun;
+const LoopImage* loopImage;
 
 namespace {
 
@@ -553,19 +554,57 @@ struct Lists {
 // A loop expansion made: noted where its cells were one run.
 Cell* madeLoop(LoopMaker maker, Cell* argForms, const CellSupply& cells, int32_t count,
                Cell* expansion) {
-    if (cells.whole) nativeLoopRun = {maker, argForms, cells.first, count, cdr(cdr(expansion))};
+    if (cells.whole) {
+        nativeLoopRun = {maker, argForms, cells.first, count, cdr(cdr(expansion)), expansion};
+    }
     return expansion;
+}
+
+// The image of the expansion this maker would make of these forms, if the
+// code cache has one that holds.
+const LoopImage* imageOf(LoopMaker maker, const Cell* argForms) {
+    const LoopImage* image = loopImage;
+    if (!image || image->maker != maker || image->argForms != argForms || image->epoch != codeEpoch) {
+        return nullptr;
+    }
+    return image;
+}
+
+// The expansion written from its image, where the run is whole; else null,
+// and the cells are the caller's to fill.
+Cell* fromImage(const LoopImage* image, CellSupply& cells) {
+    if (!image || !cells.whole) return nullptr;
+    Cell* base = cells.first;
+    uint32_t at = offsetIn(cl, base);
+    const uint32_t* w = image->words.data();
+    for (int32_t i = 0; i < image->cells; ++i, w += 2) {
+        base[i].car.cell.off = (w[0] & ~LOOP_IMAGE_OFFSET) + (w[0] & LOOP_IMAGE_OFFSET ? at : 0);
+        base[i].cdr.cell.off = (w[1] & ~LOOP_IMAGE_OFFSET) + (w[1] & LOOP_IMAGE_OFFSET ? at : 0);
+    }
+    cells.takeAll();
+    return madeLoop(image->maker, image->argForms, cells, image->cells, base + image->rootAt);
+}
+
+// copySpine's clearing of the elements' values lists, where the image
+// stands for the copy.
+void clearElementValues(Cell* list) {
+    for (Cell* c = list; isCons(c); c = cdr(c)) clearValues(car(c));
 }
 
 // (defmacro loop1 (&rest b) (append1 (append1 (list 'prog '() 'label) b)
 // (list '(go label)))): the three cells of LIST and their first copy are
 // garbage; the expansion is (PROG NIL LABEL form ... (GO LABEL)).
 Cell* loop1Expand(Cell* b) {
-    int32_t n = properLength(b);
+    const LoopImage* image = imageOf(LoopMaker::Loop1, b);
+    int32_t n = image ? image->cells - 10 : properLength(b);
     if (n < 0 || !room(10 + n) || !truthIntact() || !prelude(append1Entry, append1Value)) {
         return DECLINED;
     }
     CellSupply cells(10 + n);
+    if (Cell* expansion = fromImage(image, cells)) {
+        clearElementValues(b);
+        return expansion;
+    }
     Lists l{cells};
     cells.skip(6);
     Cell* forms = copySpine(b, l.list1(goLabel), cells);
@@ -616,11 +655,13 @@ Cell* dotimesExpand(Cell* b) {
     Cell *v, *n, *r;
     if (!loopHeader(b, &v, &n, &r) || !truthIntact()) return DECLINED;
     Cell* body = cdr(b);
-    if (body != NILCell && (!isCons(body) || isCircular(body))) return DECLINED;
-    int32_t copied = copyCells(body, allocBudget);
+    const LoopImage* image = imageOf(LoopMaker::Dotimes, b);
+    if (!image && body != NILCell && (!isCons(body) || isCircular(body))) return DECLINED;
+    int32_t copied = image ? image->cells - 26 : copyCells(body, allocBudget);
     if (copied < 0 || !room(26 + copied)) return DECLINED;
     clearReadValues(b);
     CellSupply cells(26 + copied);
+    if (Cell* expansion = fromImage(image, cells)) return expansion;
     Lists l{cells};
     Cell* rest = l.list2(l.list3(SETQ, v, l.list2(ONEPLUS, v)), l.list2(GO, LABEL_));
     if (body != NILCell) {
@@ -645,10 +686,15 @@ Cell* dolistExpand(Cell* b) {
         return DECLINED;
     }
     Cell* body = cdr(b);
-    int32_t n = properLength(body);
+    const LoopImage* image = imageOf(LoopMaker::Dolist, b);
+    int32_t n = image ? image->cells - 40 : properLength(body);
     if (n < 0 || !room(40 + n)) return DECLINED;
     clearReadValues(b);
     CellSupply cells(40 + n);
+    if (Cell* expansion = fromImage(image, cells)) {
+        clearElementValues(body);
+        return expansion;
+    }
     Lists x{cells};
     cells.skip(7);
     Cell* forms = copySpine(body, x.list2(setqListCdr, goLabelDolist), cells);

@@ -2,6 +2,8 @@
 // natively by the code cache (code_prelude.cpp, whose header says when).
 #pragma once
 
+#include <vector>
+
 #include "core/core.h"
 
 // What a native body yields when it leaves the call to the Lisp body.
@@ -59,8 +61,25 @@ struct NativeLoopRun {
     Cell* base = nullptr;
     int32_t cells = 0;
     Cell* body = nullptr;
+    Cell* root = nullptr;   // the expansion
 };
 extern NativeLoopRun nativeLoopRun;
+// Such an expansion's cells as its expander made them, each word that
+// points into the run held as an offset from it (LOOP_IMAGE_OFFSET set):
+// while its argument forms, flagged as code whole, stand unchanged in the
+// code epoch noted, the expander makes the same cells again, and writes
+// them from here into a whole run (the code cache keeps one for a macro
+// call node and hands it to the expander through loopImage).
+constexpr uint32_t LOOP_IMAGE_OFFSET = uint32_t{1} << 31;
+struct LoopImage {
+    LoopMaker maker = LoopMaker::None;
+    Cell* argForms = nullptr;
+    uint32_t epoch = 0;
+    int32_t cells = 0;
+    int32_t rootAt = 0;
+    std::vector<uint32_t> words;   // the car and the cdr of each cell
+};
+extern const LoopImage* loopImage;
 // APPEND, and whether `expansion` is (APPEND1 first (APPEND . rest)), what
 // APPEND makes of argument forms that start with `first` followed by the
 // list `rest`; *inner is then its (APPEND . rest).

@@ -432,6 +432,11 @@ struct CellSupply {
         c->cdr.cell = b;
         return c;
     }
+    // The whole run written by the caller (whole is true).
+    void takeAll() {
+        assert(whole && left == want);
+        left = want = 0;
+    }
     // Cells that nothing will reach, taken as garbage is.
     void skip(int32_t n) {
         for (int32_t i = 0; i < n; ++i) take();
