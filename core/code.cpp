@@ -223,6 +223,21 @@ void classify(Node* n) {
     n->fast = fastRunOf(n->op, n);
 }
 
+// A call's arguments together, as classify weighs a node's kids.
+void noteArguments(Node* n) {
+    Simple simple = Simple::Always;
+    int64_t most = 0;
+    for (int32_t i = 0; i < n->count; ++i) {
+        const Node* k = n->kid[i];
+        if (k->simple == Simple::Never) simple = Simple::Never;
+        if (k->simple == Simple::WhileNatives && simple == Simple::Always) simple = Simple::WhileNatives;
+        most += k->most;
+    }
+    if (most > MOST_SIMPLE) simple = Simple::Never;
+    n->argsSimple = simple;
+    n->argsMost = static_cast<int32_t>(most);
+}
+
 // ---------------------------------------------------------------------------
 // Calls of functions whose body is one simple form
 //
@@ -413,6 +428,7 @@ Node* Decoder::form(Cell* f) {
             n = withArgs(runCall, f, 0);
             n->aux = head;
             n->owner = &code;
+            noteArguments(n);
             if (Binding* entry = getFuncval2(head)) {
                 // A call of one of the prelude's native functions, with its
                 // arguments: simple while the natives are intact.
@@ -2012,6 +2028,22 @@ Cell* callNode(const Node* call, Scope caller) {
     Cell** names = code->params.names;
     // The arguments that run simply, up to the first that does not: nothing
     // needs protecting while they run, since nothing can be collected.
+    // Where the budget covers them all, each of them does in turn.
+    if (allocBudget > call->argsMost && (call->argsSimple == Simple::Always ||
+                                         (call->argsSimple == Simple::WhileNatives && nativesIntact))) {
+        for (int32_t i = 0; i < n; ++i) {
+            frame[i].flag = 0;
+            frame[i].symbol = names[i];
+            Cell* value = fastEval(call->kid[i], caller);
+            if (!value) {
+                puts("エラー: 引数の数が違います");
+                dropFrame(frame);
+                return nullptr;
+            }
+            frame[i].value = value;
+        }
+        return runFunctionBody(entry, code, frame, n, true);
+    }
     for (int32_t i = 0; i < n; ++i) {
         const Node* k = call->kid[i];
         if (!runsSimply(k)) return callNodeFrom(call, frame, i, caller);

@@ -143,6 +143,11 @@ struct Node {
     mutable Code* code;
     mutable uint32_t generation;
     mutable bool direct;    // a call whose code takes its arguments as they stand (callNode)
+    // A call of a function: the least simple of its arguments, and what
+    // they take at most together (while the budget exceeds that, each of
+    // them runs simply in turn).
+    Simple argsSimple = Simple::Never;
+    int32_t argsMost = 0;
     mutable uint8_t shape = 0;   // how the walk of a kept loop reads its form (code.cpp)
     Cell* (*native)(const Binding*);   // a call of a native function: its body
     Cell* (*native1)(Cell*);           // ... or its body of one or two values
