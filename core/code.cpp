@@ -223,12 +223,14 @@ void classify(Node* n) {
     n->fast = fastRunOf(n->op, n);
 }
 
-// A call's arguments together, as classify weighs a node's kids.
+// A call's arguments (or COND's tests) together, as classify weighs a
+// node's kids.
 void noteArguments(Node* n) {
     Simple simple = Simple::Always;
     int64_t most = 0;
     for (int32_t i = 0; i < n->count; ++i) {
         const Node* k = n->kid[i];
+        if (!k) continue;
         if (k->simple == Simple::Never) simple = Simple::Never;
         if (k->simple == Simple::WhileNatives && simple == Simple::Always) simple = Simple::WhileNatives;
         most += k->most;
@@ -534,6 +536,7 @@ Node* Decoder::form(Cell* f) {
     n->head = head;
     if (n->op == Op::Other && n->run != runPlain) n->op = opOf(static_cast<B>(symbolBuiltin(head)));
     classify(n);
+    if (n->op == Op::Cond || n->run == runFuncall) noteArguments(n);
     return n;
 }
 
@@ -1061,6 +1064,15 @@ int bindKids(Binding* frame, const Params& p, const Node* call, int32_t first, C
     }
     // The arguments that run simply, up to the first that does not: nothing
     // needs protecting while they run, since nothing can be collected.
+    // Where the budget covers all the call's kids together, each of them does.
+    if (p.rest < 0 && kidsRunSimply(call)) {
+        for (int32_t i = 0; i < fixed; ++i) {
+            Cell* value = fastEval(call->kid[first + i], caller);
+            if (!value) return 0;
+            frame[i].value = value;
+        }
+        return 1;
+    }
     for (int32_t i = 0; i < fixed; ++i) {
         const Node* k = call->kid[first + i];
         if (!runsSimply(k)) return bindKidsFrom(frame, p, call, first, argForms, caller, i);
@@ -2029,8 +2041,7 @@ Cell* callNode(const Node* call, Scope caller) {
     // The arguments that run simply, up to the first that does not: nothing
     // needs protecting while they run, since nothing can be collected.
     // Where the budget covers them all, each of them does in turn.
-    if (allocBudget > call->argsMost && (call->argsSimple == Simple::Always ||
-                                         (call->argsSimple == Simple::WhileNatives && nativesIntact))) {
+    if (kidsRunSimply(call)) {
         for (int32_t i = 0; i < n; ++i) {
             frame[i].flag = 0;
             frame[i].symbol = names[i];

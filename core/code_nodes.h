@@ -348,11 +348,14 @@ inline Cell* leafValue(const Node* k, Scope sc) {
 extern bool nativesIntact;   // code_prelude.cpp
 
 // Whether a node runs simply while the budget is above what it takes.
-inline bool simpleNow(const Node* k) {
-    return k->simple == Simple::Always || (k->simple == Simple::WhileNatives && nativesIntact);
+inline bool simpleNow(Simple simple) {
+    return simple == Simple::Always || (simple == Simple::WhileNatives && nativesIntact);
 }
+inline bool simpleNow(const Node* k) { return simpleNow(k->simple); }
 
 inline bool runsSimply(const Node* k) { return allocBudget > k->most && simpleNow(k); }
+// Whether a call's arguments (or COND's tests) all run simply in turn.
+inline bool kidsRunSimply(const Node* k) { return allocBudget > k->argsMost && simpleNow(k->argsSimple); }
 
 // The simple evaluation of a node.
 inline Cell* fastEval(const Node* k, Scope sc) {

@@ -352,6 +352,16 @@ Cell* runIf(const Node* nd, Scope sc) {
 
 Cell* runCond(const Node* nd, Scope sc) {
     ENTER(nd, sc);
+    // Where the budget covers all the tests together, each of them runs
+    // simply in turn.
+    if (kidsRunSimply(nd)) {
+        for (int32_t i = 0; i < nd->count; ++i) {
+            Cell* test = fastEval(nd->kid[i], sc);
+            if (!test) return nullptr;
+            if (test != NILCell) return runSeq(nd->clauses[i], cdr(car(nd->spine[i])), sc);
+        }
+        return NILCell;
+    }
     for (int32_t i = 0; i < nd->count; ++i) {
         Cell* clauses = nd->spine[i];
         Cell* clause = car(clauses);
