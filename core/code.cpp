@@ -1122,11 +1122,8 @@ Cell* runFunctionBody(Binding* entry, Code* code, Binding* frame, int32_t n, boo
             if (runsSimply(form)) {
                 result = fastEval(form, inner);
             } else {
-                int32_t marker = curCellStack;
-                IncCellStack(nullptr);
-                IncCellStack(cdr(value));
+                Protect protect(cdr(value));
                 result = form->run(form, inner);
-                curCellStack = marker;
             }
         } else {
             result = runSeq(body, cdr(value), inner);
