@@ -564,21 +564,39 @@ template <int32_t Params = -1>
 // way, startLeanRun notes what stays from call to call (false where there
 // is no such tree), and leanRunCall makes the next call the lean way where
 // callClosureWith would: false, having done nothing, where it cannot now.
+//
+// A lean call changes no code, frees no tree, touches no native, leaves the
+// tree's lean frame free and the call node as it was: once one has gone
+// the lean way for f, the next for the same f, with nothing but the loop's
+// own steps in between (the loop forgets `proven` whenever anything else
+// runs), has only the closure frames' generation, the budget and the
+// stacks to look at again.
 struct LeanRun {
     Code* code = nullptr;
     int64_t most = 0;
     bool natives = false;
+    Cell* proven = nullptr;   // the closure the last call went the lean way for
 };
 bool startLeanRun(LeanRun& run, Cell* f, const Node* call, int32_t first);
-[[gnu::always_inline]] inline bool leanRunCall(const LeanRun& run, Cell* f, const Node* call,
+[[gnu::always_inline]] inline bool leanRunCall(LeanRun& run, Cell* f, const Node* call,
                                                int32_t first, Scope sc, Cell** out) {
     Code* code = run.code;
-    if (keptClosureTree(f, call) != code || code->envGeneration != closureEnvGeneration ||
-        (run.natives && !nativesIntact) || !leanCallFits(code, code->env.count, call, first, sc)) {
+    if (run.proven == f) {
+        int32_t count = code->params.n + code->env.count;
+        if (code->envGeneration != closureEnvGeneration || curLocStack + count + 1 >= locStackWatch ||
+            nearGuardBy(LEAN_CALL_MARGIN) || curCellStack + 2 > CELL_STACK_SIZE - ROOT_STACK_MARGIN) {
+            run.proven = nullptr;
+            return false;
+        }
+    } else if (keptClosureTree(f, call) != code || code->envGeneration != closureEnvGeneration ||
+               (run.natives && !nativesIntact) || !leanCallFits(code, code->env.count, call, first, sc)) {
         return false;
     }
+    run.proven = nullptr;
     // MAPCAR's closures take one argument.
-    if (code->params.n == 1) return runLeanCall<1>(f, code->env, code, call, first, sc, run.most, out);
-    return runLeanCall(f, code->env, code, call, first, sc, run.most, out);
+    bool ran = code->params.n == 1 ? runLeanCall<1>(f, code->env, code, call, first, sc, run.most, out)
+                                   : runLeanCall(f, code->env, code, call, first, sc, run.most, out);
+    if (ran && *out) run.proven = f;
+    return ran;
 }
 

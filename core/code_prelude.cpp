@@ -445,13 +445,16 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
         last = c;
         Cell* value;
         if (isSymbol(func) && funcall) {
+            lean.proven = nullptr;
             value = funcallSymbol(func, funcall, mapcarArgs, sc);
         } else if (isSymbol(func)) {
+            lean.proven = nullptr;
             Cell* form = cons(func, mapcarArgs);
             Protect protect(form);
             value = eval(form, sc);
         } else if (isCons(func) && car(func) == LAMBDA) {
             if (!lean.code || !leanRunCall(lean, func, funcall, 1, sc, &value)) {
+                lean.proven = nullptr;
                 value = funcall ? callClosureWith(func, funcall, 1, mapcarArgs, sc)
                                 : callClosure(func, mapcarArgs, sc);
                 if (funcall && value) startLeanRun(lean, func, funcall, 1);
