@@ -82,7 +82,8 @@ inline Cell* argKeeping(const Node* nd, int32_t i, Cell* at, Scope sc, Cell* kee
 // The folds of + and *, and of - and / after their first argument, from kid
 // i on, rest being the list of the forms left.  A kid that runs simply
 // needs no protection around it and cannot move the epoch.
-Cell* foldKids(const Node* nd, int32_t i, Cell* acc, Cell* rest, Scope sc, Operation op) {
+template <Operation op>
+Cell* foldKids(const Node* nd, int32_t i, Cell* acc, Cell* rest, Scope sc) {
     for (; i < nd->count; ++i) {
         const Node* k = nd->kid[i];
         Cell* value;
@@ -107,7 +108,8 @@ Cell* foldKids(const Node* nd, int32_t i, Cell* acc, Cell* rest, Scope sc, Opera
     return acc;
 }
 
-Cell* foldFromFirst(const Node* nd, Scope sc, Operation op) {
+template <Operation op>
+Cell* foldFromFirst(const Node* nd, Scope sc) {
     Cell* args = argsOf(nd);
     Cell* first = kidKeeping(nd->kid[0], sc, args);
     if (!first) return nullptr;
@@ -117,7 +119,7 @@ Cell* foldFromFirst(const Node* nd, Scope sc, Operation op) {
     }
     Cell* rest = cdr(args);
     if (moved(nd)) return fold(first, rest, sc, op);
-    return foldKids(nd, 1, first, rest, sc, op);
+    return foldKids<op>(nd, 1, first, rest, sc);
 }
 
 // EQ, EQL and =: the first argument with `keep` protected, then the second
@@ -308,22 +310,22 @@ Cell* runNumberEqual(const Node* nd, Scope sc) {
 
 Cell* runPlus(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    return single(foldKids(nd, 0, newIntCell(0), argsOf(nd), sc, quickWa));
+    return single(foldKids<quickWa>(nd, 0, newIntCell(0), argsOf(nd), sc));
 }
 
 Cell* runTimes(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    return single(foldKids(nd, 0, newIntCell(1), argsOf(nd), sc, Seki));
+    return single(foldKids<Seki>(nd, 0, newIntCell(1), argsOf(nd), sc));
 }
 
 Cell* runMinus(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    return single(foldFromFirst(nd, sc, quickSa));
+    return single(foldFromFirst<quickSa>(nd, sc));
 }
 
 Cell* runDivide(const Node* nd, Scope sc) {
     ENTER(nd, sc);
-    return single(foldFromFirst(nd, sc, Sho));
+    return single(foldFromFirst<Sho>(nd, sc));
 }
 
 Cell* runIf(const Node* nd, Scope sc) {
