@@ -1548,8 +1548,7 @@ constexpr int32_t MOST_REPLAYED_CELLS = 100'000;
 
 bool replays(const Code& c, const NativeLoopRun& run, const Cell* body) {
     const Code::Replay& r = c.replay;
-    return r.maker == run.maker && r.argForms == run.argForms && r.epoch == codeEpoch &&
-           r.cells == run.cells && body == run.base + r.bodyAt;
+    return r.of.holdsFor(run.maker, run.argForms) && r.of.cells == run.cells && body == run.base + r.bodyAt;
 }
 
 void replay(Code& c, Cell* base) {
@@ -1564,10 +1563,7 @@ void keepImage(const Node* call, const NativeLoopRun& run) {
         call->image = call->owner->images.back().get();
     }
     LoopImage& image = *call->image;
-    image.maker = run.maker;
-    image.argForms = run.argForms;
-    image.epoch = codeEpoch;
-    image.cells = run.cells;
+    image.of = {run.maker, run.argForms, codeEpoch, run.cells};
     image.rootAt = static_cast<int32_t>(run.root - run.base);
     image.words.resize(2 * static_cast<size_t>(run.cells));
     uint32_t from = offsetIn(cl, run.base);
@@ -1584,7 +1580,7 @@ void keepImage(const Node* call, const NativeLoopRun& run) {
 bool walkKept(Code& c, Cell* body, const NativeLoopRun& run, const Node* call) {
     Cell* argForms = run.argForms;
     Code::Replay& r = c.replay;
-    r.maker = LoopMaker::None;
+    r.of = {};
     r.writes.clear();
     r.flagged.clear();
     Repoint walk;
@@ -1595,10 +1591,7 @@ bool walkKept(Code& c, Cell* body, const NativeLoopRun& run, const Node* call) {
     }
     if (!walk.body(*c.prog, body)) return false;
     if (run.maker != LoopMaker::None && flagTree(argForms, MOST_REPLAYED_CELLS)) {
-        r.maker = run.maker;
-        r.argForms = argForms;
-        r.epoch = codeEpoch;
-        r.cells = run.cells;
+        r.of = {run.maker, argForms, codeEpoch, run.cells};
         r.bodyAt = static_cast<int32_t>(body - run.base);
         keepImage(call, run);
     }

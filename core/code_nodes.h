@@ -249,10 +249,7 @@ struct Code {
     // that the next such expansion of the same argument forms, in the same
     // code epoch, is pointed at without the walk (code.cpp).
     struct Replay {
-        LoopMaker maker = LoopMaker::None;
-        Cell* argForms = nullptr;
-        uint32_t epoch = 0;
-        int32_t cells = 0;
+        LoopOrigin of;
         int32_t bodyAt = 0;
         std::vector<std::pair<Cell**, int32_t>> writes;
         std::vector<int32_t> flagged;

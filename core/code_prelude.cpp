@@ -567,31 +567,24 @@ Cell* madeLoop(LoopMaker maker, Cell* argForms, const CellSupply& cells, int32_t
 // code cache has one that holds.
 const LoopImage* imageOf(LoopMaker maker, const Cell* argForms) {
     const LoopImage* image = loopImage;
-    if (!image || image->maker != maker || image->argForms != argForms || image->epoch != codeEpoch) {
-        return nullptr;
-    }
-    return image;
+    return image && image->of.holdsFor(maker, argForms) ? image : nullptr;
 }
 
-// The expansion written from its image, where the run is whole; else null,
-// and the cells are the caller's to fill.
-Cell* fromImage(const LoopImage* image, CellSupply& cells) {
+// The expansion written from its image, where the run is whole, with the
+// clearing of the values lists of the elements copySpine would have copied
+// (none for DOTIMES); else null, and the cells are the caller's to fill.
+Cell* fromImage(const LoopImage* image, CellSupply& cells, Cell* spineCopied) {
     if (!image || !cells.whole) return nullptr;
+    for (Cell* c = spineCopied; isCons(c); c = cdr(c)) clearValues(car(c));
     Cell* base = cells.first;
     uint32_t at = offsetIn(cl, base);
     const uint32_t* w = image->words.data();
-    for (int32_t i = 0; i < image->cells; ++i, w += 2) {
+    for (int32_t i = 0; i < image->of.cells; ++i, w += 2) {
         base[i].car.cell.off = (w[0] & ~LOOP_IMAGE_OFFSET) + (w[0] & LOOP_IMAGE_OFFSET ? at : 0);
         base[i].cdr.cell.off = (w[1] & ~LOOP_IMAGE_OFFSET) + (w[1] & LOOP_IMAGE_OFFSET ? at : 0);
     }
     cells.takeAll();
-    return madeLoop(image->maker, image->argForms, cells, image->cells, base + image->rootAt);
-}
-
-// copySpine's clearing of the elements' values lists, where the image
-// stands for the copy.
-void clearElementValues(Cell* list) {
-    for (Cell* c = list; isCons(c); c = cdr(c)) clearValues(car(c));
+    return madeLoop(image->of.maker, image->of.argForms, cells, image->of.cells, base + image->rootAt);
 }
 
 // (defmacro loop1 (&rest b) (append1 (append1 (list 'prog '() 'label) b)
@@ -599,15 +592,12 @@ void clearElementValues(Cell* list) {
 // garbage; the expansion is (PROG NIL LABEL form ... (GO LABEL)).
 Cell* loop1Expand(Cell* b) {
     const LoopImage* image = imageOf(LoopMaker::Loop1, b);
-    int32_t n = image ? image->cells - 10 : properLength(b);
+    int32_t n = image ? image->of.cells - 10 : properLength(b);
     if (n < 0 || !room(10 + n) || !truthIntact() || !prelude(append1Entry, append1Value)) {
         return DECLINED;
     }
     CellSupply cells(10 + n);
-    if (Cell* expansion = fromImage(image, cells)) {
-        clearElementValues(b);
-        return expansion;
-    }
+    if (Cell* expansion = fromImage(image, cells, b)) return expansion;
     Lists l{cells};
     cells.skip(6);
     Cell* forms = copySpine(b, l.list1(goLabel), cells);
@@ -660,11 +650,11 @@ Cell* dotimesExpand(Cell* b) {
     Cell* body = cdr(b);
     const LoopImage* image = imageOf(LoopMaker::Dotimes, b);
     if (!image && body != NILCell && (!isCons(body) || isCircular(body))) return DECLINED;
-    int32_t copied = image ? image->cells - 26 : copyCells(body, allocBudget);
+    int32_t copied = image ? image->of.cells - 26 : copyCells(body, allocBudget);
     if (copied < 0 || !room(26 + copied)) return DECLINED;
     clearReadValues(b);
     CellSupply cells(26 + copied);
-    if (Cell* expansion = fromImage(image, cells)) return expansion;
+    if (Cell* expansion = fromImage(image, cells, NILCell)) return expansion;
     Lists l{cells};
     Cell* rest = l.list2(l.list3(SETQ, v, l.list2(ONEPLUS, v)), l.list2(GO, LABEL_));
     if (body != NILCell) {
@@ -690,14 +680,11 @@ Cell* dolistExpand(Cell* b) {
     }
     Cell* body = cdr(b);
     const LoopImage* image = imageOf(LoopMaker::Dolist, b);
-    int32_t n = image ? image->cells - 40 : properLength(body);
+    int32_t n = image ? image->of.cells - 40 : properLength(body);
     if (n < 0 || !room(40 + n)) return DECLINED;
     clearReadValues(b);
     CellSupply cells(40 + n);
-    if (Cell* expansion = fromImage(image, cells)) {
-        clearElementValues(body);
-        return expansion;
-    }
+    if (Cell* expansion = fromImage(image, cells, body)) return expansion;
     Lists x{cells};
     cells.skip(7);
     Cell* forms = copySpine(body, x.list2(setqListCdr, goLabelDolist), cells);

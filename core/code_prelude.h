@@ -71,11 +71,19 @@ extern NativeLoopRun nativeLoopRun;
 // them from here into a whole run (the code cache keeps one for a macro
 // call node and hands it to the expander through loopImage).
 constexpr uint32_t LOOP_IMAGE_OFFSET = uint32_t{1} << 31;
-struct LoopImage {
+// What a record of such an expansion holds for: its maker and argument
+// forms in the code epoch noted, and the number of cells in its run.
+struct LoopOrigin {
     LoopMaker maker = LoopMaker::None;
     Cell* argForms = nullptr;
     uint32_t epoch = 0;
     int32_t cells = 0;
+    bool holdsFor(LoopMaker m, const Cell* forms) const {
+        return maker == m && argForms == forms && epoch == codeEpoch;
+    }
+};
+struct LoopImage {
+    LoopOrigin of;
     int32_t rootAt = 0;
     std::vector<uint32_t> words;   // the car and the cdr of each cell
 };
