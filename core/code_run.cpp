@@ -885,6 +885,13 @@ Cell* fastNativeCall(const Node* nd, Scope sc) {
 
 // One function for each op, so that each saves only the registers it uses.
 Cell* fastLeaf(const Node* k, Scope sc) { return leafValue(k, sc); }
+// A variable that decoding found in a record of the frame, and a constant:
+// leafValue's first and last ways, taken without testing for the others.
+Cell* fastRecordLeaf(const Node* k, Scope sc) {
+    if (sc.mark <= 1) return sc.frame[k->slot].value;
+    return leafValueOtherwise(k, sc);
+}
+Cell* fastConstLeaf(const Node* k, Scope) { return k->aux; }
 // A keyword symbol or a quoted object, which loses its values list.
 Cell* fastQuoteLeaf(const Node* k, Scope) {
     clearValues(k->aux);
@@ -1453,6 +1460,8 @@ Run fastRunOf(Op op, const Node* n) {
     switch (op) {
         case Op::Leaf:
             if (n->leaf == Leaf::Quote || n->leaf == Leaf::Keyword) return fastQuoteLeaf;
+            if (n->leaf == Leaf::Const) return fastConstLeaf;
+            if (n->leaf == Leaf::Var && n->slot >= 0) return fastRecordLeaf;
             return fastLeaf;
         case Op::Car: return fastCarCdr<true>;
         case Op::Cdr: return fastCarCdr<false>;
