@@ -1505,25 +1505,6 @@ Cell* runKept(Code* code, Cell* body, Scope sc) {
     return runProgBody(*code->prog, body, sc);
 }
 
-// Every list cell of a loop's argument forms flagged as code, so that a
-// change to any of them moves the code epoch: false, leaving the rest
-// unflagged, past `most` cells (a circular form goes on for ever).
-bool flagTree(Cell* forms, int32_t most) {
-    static std::vector<Cell*>& work = *new std::vector<Cell*>;
-    work.clear();
-    if (isCons(forms)) work.push_back(forms);
-    while (!work.empty()) {
-        Cell* c = work.back();
-        work.pop_back();
-        for (; isCons(c); c = cdr(c)) {
-            if (--most < 0) return false;
-            flag(c);
-            if (isCons(car(c))) work.push_back(car(c));
-        }
-    }
-    return true;
-}
-
 // ---------------------------------------------------------------------------
 // Replaying a walk
 //
@@ -1543,7 +1524,8 @@ bool flagTree(Cell* forms, int32_t most) {
 // its body is at the recorded offset, and any walk forgets the record.
 // ---------------------------------------------------------------------------
 
-// Argument forms past this many cells are not flagged for a replay.
+// Argument forms past this many cells (a form circular through its cars
+// goes on for ever) are not flagged whole, and keep no record.
 constexpr int32_t MOST_REPLAYED_CELLS = 100'000;
 
 bool replays(const Code& c, const NativeLoopRun& run, const Cell* body) {
@@ -1590,7 +1572,9 @@ bool walkKept(Code& c, Cell* body, const NativeLoopRun& run, const Node* call) {
         walk.cells = run.cells;
     }
     if (!walk.body(*c.prog, body)) return false;
-    if (run.maker != LoopMaker::None && flagTree(argForms, MOST_REPLAYED_CELLS)) {
+    // Every list cell of the argument forms flagged as code, so that a
+    // change to any of them moves the code epoch.
+    if (run.maker != LoopMaker::None && visitTreeCells(argForms, MOST_REPLAYED_CELLS, flag) >= 0) {
         r.of = {run.maker, argForms, codeEpoch, run.cells};
         r.bodyAt = static_cast<int32_t>(body - run.base);
         keepImage(call, run);

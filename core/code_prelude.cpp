@@ -511,26 +511,6 @@ int32_t properLength(Cell* list) {
     return end == NILCell ? n : -1;
 }
 
-// The list cells Copy takes for c, or -1 once past `limit`.
-int32_t copyCells(Cell* c, int32_t limit) {
-    if (!isCons(c)) return 0;
-    // One work list for every call: nothing here can call back.
-    static std::vector<Cell*>& work = *new std::vector<Cell*>;
-    work.assign(1, c);
-    int32_t n = 0;
-    while (!work.empty()) {
-        Cell* from = work.back();
-        work.pop_back();
-        for (;;) {
-            if (++n > limit) return -1;
-            if (isCons(car(from))) work.push_back(car(from));
-            if (!isCons(cdr(from))) break;
-            from = cdr(from);
-        }
-    }
-    return n;
-}
-
 // A copy of a proper list's cells, ending in `tail`, each element's values
 // list cleared as (car x) clears it in append1.
 Cell* copySpine(Cell* list, Cell* tail, CellSupply& cells) {
@@ -650,7 +630,7 @@ Cell* dotimesExpand(Cell* b) {
     Cell* body = cdr(b);
     const LoopImage* image = imageOf(LoopMaker::Dotimes, b);
     if (!image && body != NILCell && (!isCons(body) || isCircular(body))) return DECLINED;
-    int32_t copied = image ? image->of.cells - 26 : copyCells(body, allocBudget);
+    int32_t copied = image ? image->of.cells - 26 : visitTreeCells(body, allocBudget, [](Cell*) {});
     if (copied < 0 || !room(26 + copied)) return DECLINED;
     clearReadValues(b);
     CellSupply cells(26 + copied);
@@ -735,7 +715,7 @@ namespace {
 // (defmacro lambda (&rest b) `(function (lambda ,@b)))
 Cell* lambdaExpand(Cell* b) {
     if (b != NILCell && (!isCons(b) || isCircular(b))) return DECLINED;
-    int32_t copied = copyCells(b, allocBudget);
+    int32_t copied = visitTreeCells(b, allocBudget, [](Cell*) {});
     if (copied < 0 || !room(3 + copied)) return DECLINED;
     CellSupply cells(3 + copied);
     Lists l{cells};

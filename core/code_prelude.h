@@ -48,6 +48,28 @@ NativeFrameBody nativeFrameBody(const Binding* entry);
 // the value of the macro's &rest parameter.
 using NativeExpander = Cell* (*)(Cell* rest);
 NativeExpander nativeExpander(const Binding* entry);
+// The list cells of the tree under c, those Copy would take, each handed
+// to visit (which must not walk a tree itself): how many, or -1 once past
+// `limit` (a tree circular through its cars goes on for ever).
+template <typename Visit>
+int32_t visitTreeCells(Cell* c, int32_t limit, Visit visit) {
+    if (!isCons(c)) return 0;
+    static std::vector<Cell*>& work = *new std::vector<Cell*>;
+    work.assign(1, c);
+    int32_t n = 0;
+    while (!work.empty()) {
+        Cell* from = work.back();
+        work.pop_back();
+        for (;;) {
+            if (++n > limit) return -1;
+            visit(from);
+            if (isCons(car(from))) work.push_back(car(from));
+            if (!isCons(cdr(from))) break;
+            from = cdr(from);
+        }
+    }
+    return n;
+}
 // The loop a native expander last made in one run of cells, in the same
 // order for the same argument forms: DOTIMES, DOLIST or LOOP1's maker, the
 // argument forms, the run and the PROG body in it.  Cleared at every macro

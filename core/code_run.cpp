@@ -1328,7 +1328,7 @@ struct IfOf {
 
 // A SETQ's record set to a new integer's cell, or to the last of a fold's
 // three, taken as newIntCell takes them (out of line, so that the common
-// way, under the cursors, calls nothing).
+// way, under the cursors, calls nothing and saves no registers).
 [[gnu::noinline]] Cell* setRecordToInt(const Node* k, Scope sc, int32_t value) {
     Cell* c = newIntCell(value);
     sc.frame[k->slot].value = c;
