@@ -904,6 +904,27 @@ bool leanNode(const Node* k, int32_t n, std::vector<int32_t>& used) {
     return true;
 }
 
+// Whether a lean tree can change none of the captured records (those from
+// record n on): it sets none, and calls nothing that could run a closure
+// sharing them.
+bool keepsCaptured(const Node* k, int32_t n) {
+    if (!k) return true;
+    if (k->op == Op::UserCall || k->op == Op::NativeCall || (k->op == Op::Setq && k->slot >= n)) {
+        return false;
+    }
+    for (int32_t i = 0; i < k->count; ++i) {
+        if (!keepsCaptured(k->kid[i], n)) return false;
+    }
+    if (k->op == Op::Cond) {
+        for (int32_t i = 0; i < k->count; ++i) {
+            for (int32_t j = 0; j < k->clauses[i].count; ++j) {
+                if (!keepsCaptured(k->clauses[i].kid[j], n)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 // A lambda expression's tree, decoded for `captured` records behind its
 // parameters: whether its calls can go the lean way, and their frame.
 void planLeanCalls(Code& code, int32_t captured) {
@@ -922,6 +943,7 @@ void planLeanCalls(Code& code, int32_t captured) {
     code.leanFrame = code.arena.array<Binding>(p.n + captured);
     for (int32_t i = 0; i < p.n; ++i) code.leanFrame[i] = Binding{0, p.names[i], NILCell};
     code.lean = true;
+    code.leanKeeps = keepsCaptured(code.body.kid[0], p.n);
 }
 
 // Whether the non-null symbols of `count` records are distinct.

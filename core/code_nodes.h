@@ -240,6 +240,10 @@ struct Code {
     // frame, and the call frame those calls run in.
     bool lean = false;
     bool leanBusy = false;
+    // ... and whether nothing in the body can change a captured record (no
+    // SETQ of one, no call that could run another closure of the frame), so
+    // that a call's record copies are still the frame's after it.
+    bool leanKeeps = false;
     int32_t leanCount = 0;
     int32_t* leanSlots = nullptr;
     Binding* leanFrame = nullptr;
@@ -595,5 +599,54 @@ bool startLeanRun(LeanRun& run, Cell* f, const Node* call, int32_t first);
                                    : runLeanCall(f, code->env, code, call, first, sc, run.most, out);
     if (ran && *out) run.proven = f;
     return ran;
+}
+
+// The next call through the same node for run.proven, the closure the last
+// call went the lean way for, with argument() yielding the value of the
+// node's one argument (read as that kid reads it, taking nothing): what
+// leanRunCall does for it, where it is known that the tree's frame already
+// holds the captured records the body uses.  Every lean call copies them in
+// and writes them back, and none but a lean call of the same tree runs
+// between two of the loop's, so they are still equal; a body that cannot
+// change them (leanKeeps) is not followed by a write-back either.  False,
+// with proven forgotten and nothing done, where leanRunCall would not go
+// the lean way.
+template <class Argument>
+[[gnu::always_inline]] inline bool leanRunAgain(LeanRun& run, Argument argument, Scope sc,
+                                                Cell** out) {
+    Code* code = run.code;
+    int32_t count = 1 + code->env.count;
+    if (code->params.n != 1 || code->envGeneration != closureEnvGeneration || curLocStack + count + 1 >= locStackWatch ||
+        nearGuardBy(LEAN_CALL_MARGIN) || curCellStack + 2 > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
+        allocBudget <= run.most) {
+        run.proven = nullptr;
+        return false;
+    }
+    Binding* frame = code->leanFrame;
+    code->leanBusy = true;
+    Cell* result;
+    {
+        Protect protect(run.proven);   // as runLeanCall protects the closure
+        frame[0].value = argument();
+        curLocStack += count + 1;
+        Running running(code);
+        result = fastEval(code->body.kid[0], Scope{frame, count, moveMark(sc.mark, count)});
+        curLocStack -= count + 1;
+    }
+    if (!code->leanKeeps) {
+        Binding* captured = code->env.frame;
+        const int32_t* used = code->leanSlots;
+        for (int32_t j = 0; j < code->leanCount; ++j) {
+            captured[used[j]].flag = frame[1 + used[j]].flag;
+            captured[used[j]].value = frame[1 + used[j]].value;
+        }
+    }
+    code->leanBusy = false;
+    if (result && isClosure(result) && !keepLeanFrame(code, code->env.frame, code->env.count)) {
+        result = nullptr;
+    }
+    if (!result) run.proven = nullptr;
+    *out = result;
+    return true;
 }
 

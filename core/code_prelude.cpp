@@ -390,18 +390,27 @@ Cell* notPrelude;
 
 // The node of (funcall func (car a)) in the tree of mapcar's definition,
 // which binds a closure's parameter from its decoded (car a), as the Lisp
-// body does when it runs decoded.
-const Node* mapcarFuncallNode() {
+// body does when it runs decoded; and whether that argument is decoded as
+// the CAR of the frame's record a, so that a lean call can be given its
+// value at once.
+struct MapcarCall {
+    const Node* node = nullptr;
+    bool carOfA = false;
+};
+MapcarCall mapcarFuncallNode() {
     static const Code* code;
     static uint32_t generation;
-    static const Node* node;
+    static MapcarCall call;
     const Code* current = functionCode(mapcarEntry);
     if (current != code || generation != codeGeneration) {
         code = current;
         generation = codeGeneration;
-        node = current ? findNode(*current, mapcarFuncall) : nullptr;
+        call.node = current ? findNode(*current, mapcarFuncall) : nullptr;
+        const Node* argument = call.node ? call.node->kid[1] : nullptr;
+        call.carOfA = argument && argument->op == Op::Car && argument->kid[0]->op == Op::Leaf &&
+                      argument->kid[0]->slot == 1;
     }
-    return node;
+    return call;
 }
 
 Cell* mapcarInFrame(Binding* frame, int32_t n) {
@@ -413,7 +422,8 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
     }
     Scope sc{frame, n, 0};
     // The definition's tree runs all the while, so its node stays.
-    const Node* funcall = mapcarFuncallNode();
+    const MapcarCall call = mapcarFuncallNode();
+    const Node* funcall = call.node;
     int32_t marker = curCellStack;
     IncCellStack(nullptr);
     // The CONS cells of the levels, linked in order as they are taken (each
@@ -444,7 +454,15 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
         }
         last = c;
         Cell* value;
-        if (isSymbol(func) && funcall) {
+        auto carOfList = [frame] {
+            CODE_STEPS(2);   // (car a) and its leaf
+            Cell* element = car(frame[1].value);
+            clearValues(element);
+            return element;
+        };
+        if (func == lean.proven && call.carOfA && leanRunAgain(lean, carOfList, sc, &value)) {
+            // the lean way again
+        } else if (isSymbol(func) && funcall) {
             lean.proven = nullptr;
             value = funcallSymbol(func, funcall, mapcarArgs, sc);
         } else if (isSymbol(func)) {

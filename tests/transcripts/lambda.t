@@ -146,3 +146,24 @@ same MAPCAR.
 [4](((1 10 GLOBAL) (2 10 GLOBAL)) ((3 10 11) (4 10 11)))
 [5](((1 20 GLOBAL) (2 20 GLOBAL)) ((3 20 21) (4 20 21)))
 [6]
+=== a closure mapped over a list sees every change to the variables it captured
+Each call copies the captured variables and writes them back when it ends,
+so a change made through another closure of the same frame during the call
+is undone by that write-back; a change made between two MAPCARs is seen.
+--- in
+(let ((k 0)) (list (mapcar (lambda (x) (setq k (+ k x))) '(1 2 3 4)) k))
+(defun bumpk () (funcall bump))
+(defun sharing () (let ((k 0)) (setq bump (function (lambda () (setq k (+ k 100))))) (list (mapcar (lambda (x) (+ (bumpk) x k)) '(1 2 3)) k)))
+(sharing)
+(let* ((k 1) (f (function (lambda (x) (* x k))))) (list (mapcar f '(1 2 3)) (progn (setq k 10) (mapcar f '(1 2 3)))))
+(defun nest (l) (let ((k 5)) (mapcar (lambda (x) (mapcar (lambda (y) (+ x y k)) l)) l)))
+(nest '(1 2 3))
+--- out
+[1]((1 3 6 10) 10)
+[2]BUMPK
+[3]SHARING
+[4]((101 102 103) 0)
+[5]((1 2 3) (10 20 30))
+[6]NEST
+[7]((7 8 9) (8 9 10) (9 10 11))
+[8]
