@@ -773,6 +773,9 @@ ProgBody* Decoder::progBody(Cell* body) {
             pb->closeSlot = s->slot;
         }
     }
+    pb->bodyFrom = pb->stepAt + (pb->open == OpenStep::List ? 3 : 1);
+    pb->passes = pb->loopTo >= 0 && pb->stepAt == pb->loopTo + 1 && pb->closeAt == n - 2 &&
+                 pb->bodyFrom <= pb->closeAt;
     return pb;
 }
 

@@ -78,6 +78,11 @@ struct ProgBody {
     // x holds an integer.  Else -1.
     int32_t closeAt;
     CloseStep close;
+    // Whether the loop has the shape DOLIST and DOTIMES give it: the label
+    // at loopTo, the opening step just after it, the body, the closing step
+    // and the closing GO; where its body starts then.
+    bool passes;
+    int32_t bodyFrom;
     // What the steps read, found once: stepAt's list variable and its
     // element variable's record, or the test's two leaves; the closing
     // step's variable (the CDR's leaf), or the records it reads and sets.

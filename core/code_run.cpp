@@ -638,14 +638,16 @@ inline bool takeTestStep(const ProgBody& pb, Scope sc) {
 // tests find it is not empty and do nothing, and the SETQ takes its car
 // (clearing the car's values, as CAR does).  False, with nothing done, for
 // anything else: the statements then run one by one.
-inline bool takeListStep(const ProgBody& pb, Scope sc) {
-    Cell* list = boundLeafValue(pb.stepList, sc);
+inline bool takeListStepOf(const ProgBody& pb, Cell* list, Scope sc) {
     if (!list || !isCons(list)) return false;
     CODE_STEPS(9);   // the nodes of the three statements, past the first
     Cell* element = car(list);
     clearValues(element);
     sc.frame[pb.stepSlot].value = element;
     return true;
+}
+inline bool takeListStep(const ProgBody& pb, Scope sc) {
+    return takeListStepOf(pb, boundLeafValue(pb.stepList, sc), sc);
 }
 
 // A loop's closing step (ProgBody's closeAt).  DOLIST's (SETQ l (CDR l))
@@ -673,6 +675,33 @@ inline bool takeCloseStep(const ProgBody& pb, Scope sc) {
     return true;
 }
 
+// The record that the leaf of a DOLIST step reads and its SETQ sets, once
+// for all the passes of a loop: the frame's, or the global entry (which
+// stays where it is once the symbol has it) where setVariable writes in
+// place; else null.
+Binding* stepRecord(const Node* l, Scope sc, bool* global) {
+    *global = false;
+    if (l->slot >= 0) return &sc.frame[l->slot];
+    if (l->slot != SLOT_GLOBAL) return nullptr;
+    int32_t g = globalEntry(l);
+    if (g < 0 || watchedGlobal(l->aux)) return nullptr;
+    *global = true;
+    return &sv[g];
+}
+
+// takeCloseStep's DOLIST way with its variable's record found: the same
+// reading and setting.
+inline bool takeCdrStepAt(Binding* record, bool global, const Node* l) {
+    Cell* list = record->value;
+    if (!list || !isCons(list)) return false;
+    CODE_STEPS(2);
+    Cell* next = cdr(list);
+    clearValues(next);
+    if (global) record->symbol = l->aux;   // as setVariable writes a global's entry
+    record->value = next;
+    return true;
+}
+
 // The statements of a pass that runs simply: nothing can be collected and
 // no code can change, so neither the protections nor the depth that keeps
 // a pending RETURN's value alive can be seen.  A loop's closing GO (loopTo)
@@ -681,6 +710,72 @@ inline bool takeCloseStep(const ProgBody& pb, Scope sc) {
 // which decoding found.  Otherwise the GO runs and runProgBody takes it.
 // Each statement starts with no RETURN pending: set before the first, and
 // what statementStatus leaves after one that goes on to the next.
+// The passes of a loop of the shape DOLIST and DOTIMES give it (ProgBody's
+// passes), each from its label, as runSimpleStatements takes them where
+// the frame's records are read in place: the opening step at once where it
+// can be taken, else its statements one by one; the body's statements; the
+// closing step at once where it can be, else its statement; the closing GO
+// in place while the next pass runs simply too and the guard is not near.
+template <OpenStep Open, CloseStep Close>
+ProgStatus runLoopPasses(const ProgBody& pb, Scope sc) {
+    const int32_t closeAt = pb.closeAt;
+    bool global = false;
+    Binding* list = Open == OpenStep::List ? stepRecord(pb.stepList, sc, &global) : nullptr;
+    Binding* cdrOf = Close == CloseStep::Cdr ? stepRecord(pb.closeList, sc, &global) : nullptr;
+    for (;;) {
+        CODE_STEPS(2);   // the label and the opening step
+        int32_t i;
+        bool stepped;
+        if constexpr (Open == OpenStep::Test) {
+            stepped = takeTestStep(pb, sc);
+        } else {
+            stepped = list ? takeListStepOf(pb, list->value, sc) : takeListStep(pb, sc);
+        }
+        if (stepped) {
+            i = pb.bodyFrom;
+        } else {
+            const Node* statement = pb.kid[pb.stepAt];
+            Cell* value = statement->fast(statement, sc);
+            if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
+            i = pb.stepAt + 1;
+        }
+        for (; i < closeAt; ++i) {
+            CODE_STEP();
+            const Node* statement = pb.kid[i];
+            if (!statement) continue;
+            Cell* value = statement->fast(statement, sc);
+            if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
+        }
+        CODE_STEP();
+        bool closed;
+        if constexpr (Close == CloseStep::Count) {
+            closed = takeCloseStep(pb, sc);
+        } else {
+            closed = cdrOf ? takeCdrStepAt(cdrOf, global, pb.closeList) : takeCloseStep(pb, sc);
+        }
+        if (!closed) {
+            const Node* statement = pb.kid[closeAt];
+            Cell* value = statement->fast(statement, sc);
+            if (ProgStatus status = statementStatus(value); status != NextStatement) return status;
+        }
+        CODE_STEP();
+        ReturnFlag = 'u';
+        if (nearGuard() || !passRunsSimply(pb)) {
+            GoSymbol = pb.kid[pb.count - 1]->aux;
+            return GoPending;
+        }
+    }
+}
+
+ProgStatus runLoopPasses(const ProgBody& pb, Scope sc) {
+    if (pb.open == OpenStep::Test) {
+        return pb.close == CloseStep::Count ? runLoopPasses<OpenStep::Test, CloseStep::Count>(pb, sc)
+                                            : runLoopPasses<OpenStep::Test, CloseStep::Cdr>(pb, sc);
+    }
+    return pb.close == CloseStep::Count ? runLoopPasses<OpenStep::List, CloseStep::Count>(pb, sc)
+                                        : runLoopPasses<OpenStep::List, CloseStep::Cdr>(pb, sc);
+}
+
 ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
     int32_t end = pb.loopTo >= 0 ? pb.count - 1 : pb.count;
     // The loops' steps are taken at once where the frame's records are read
@@ -691,6 +786,7 @@ ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
     int32_t until = closeAt >= 0 ? closeAt : end;
     ReturnFlag = 'u';
     for (int32_t i = start;; i = pb.loopTo) {
+        if (i == pb.loopTo && inPlace && pb.passes) return runLoopPasses(pb, sc);
         for (; i < until; ++i) {
             CODE_STEP();
             const Node* statement = pb.kid[i];
