@@ -21,7 +21,7 @@ inline bool isFloat(const Cell* c) { return c->kind == 'n'; }
 inline bool isZeroInt(const Cell* c) { return c->kind == 'i' && intValue(c) == 0; }
 
 // The terms of an exact number: an integer i is i/1.
-inline int32_t numOf(const Cell* c) { return *c->car.ival; }
+inline int32_t numOf(const Cell* c) { return c->kind == 'i' ? intValue(c) : ratioNum(c); }
 inline int32_t denOf(const Cell* c) { return c->kind == 'b' ? ratioDen(c) : 1; }
 
 // The value of a number in extended precision; a ratio is numerator divided

@@ -89,12 +89,21 @@ struct ByteWord {
 };
 
 // One word of a cell; which member is live depends on kind.
+//
+// An integer's cell holds its value itself, in its cdr word, so that
+// reading it takes the line its kind was read from.  It still takes its slot
+// in the integer area, which the collector marks and counts (the live counts
+// it reports are the dialect's): the slot is claimed and freed as before but
+// holds nothing that is read.  A ratio's two terms are read from its slots.
+// Nothing reads an atom's cdr as a cell: every walk along cdrs tests for a
+// list cell first.
 union Word {
     CellRef cell;          // 'l', 'a': elements; NIL-filled when unused
-    IntRef ival;           // 'i': the integer slot; 'b': numerator / denominator
+    IntRef ival;           // 'i' car: the integer's slot; 'b': numerator / denominator
     FloatRef fval;         // 'n': the float slot
     uint32_t symbol;       // 's' car: the symbol's record in the symbol table
     ByteWord byte;         // 'm': a byte of the character, sign-extended
+    int32_t number;        // 'i' cdr: the integer's value
 };
 
 // What a cell carries besides its two words.  Multiple values and the frame
@@ -287,7 +296,7 @@ inline bool isInteger(const Cell* c) { return c->kind == 'i'; }
 inline bool isNumber(const Cell* c) { return c->kind == 'i' || c->kind == 'n' || c->kind == 'b'; }
 inline Cell* car(const Cell* c) { return c->car.cell; }
 inline Cell* cdr(const Cell* c) { return c->cdr.cell; }
-inline int32_t intValue(const Cell* c) { return *c->car.ival; }
+inline int32_t intValue(const Cell* c) { return c->cdr.number; }
 inline long double floatValue(const Cell* c) { return *c->car.fval; }
 inline int32_t ratioNum(const Cell* c) { return *c->car.ival; }
 inline int32_t ratioDen(const Cell* c) { return *c->cdr.ival; }
@@ -475,7 +484,8 @@ inline Cell* newByteCell(unsigned char b) {
 // them.
 Cell* newIntCellSearching(int32_t value);
 // `count` of them in a row, as that many single claims would take them,
-// holding values in order; the last one.  (The areas' globals are read
+// holding values in order (in the cells: the slots are only claimed); the
+// last one.  (The areas' globals are read
 // before any cell is written: a store into a cell could alias them.)
 template <int32_t count>
 [[gnu::always_inline]] inline Cell* claimIntCellsAtCursors(const std::array<int32_t, count>& values) {
@@ -485,7 +495,6 @@ template <int32_t count>
     int32_t n = curI;
     Cell* cells = &cl[c];
     int32_t* slots = &iArea[n];
-    Cell* nil = NILCell;
     curCl = c + count;
     curI = n + count;
     FreeCellSize -= count;
@@ -494,9 +503,8 @@ template <int32_t count>
     // The words first, whose references read the areas' bases, then the
     // bytes, whose stores could alias them.
     for (int32_t i = 0; i < count; ++i) {
-        slots[i] = values[static_cast<size_t>(i)];
         cells[i].car.ival = &slots[i];
-        cells[i].cdr.cell = nil;
+        cells[i].cdr.number = values[static_cast<size_t>(i)];
     }
     for (int32_t i = 0; i < count; ++i) {
         cells[i].kind = 'i';

@@ -336,6 +336,7 @@ Cell* newIntCellSearching(int32_t value) {
     Cell* c = takeCell();
     c->kind = 'i';
     c->car.ival = takeInt(value);
+    c->cdr.number = value;
     return c;
 }
 

@@ -263,11 +263,13 @@ Cell* tfloor(Cell* argForm, Scope sc) {
     Cell* second;
     switch (v->kind) {
         case 'i':
-            // A new integer that shares the argument's slot (a plain number
-            // even when the argument is a stream handle).
+            // A new integer that shares the argument's slot and holds its
+            // value (a plain number even when the argument is a stream
+            // handle).
             first = getCell();
             first->kind = 'i';
             first->car.ival = v->car.ival;
+            first->cdr.number = v->cdr.number;
             second = IntToCell(0);
             break;
         case 'n': {

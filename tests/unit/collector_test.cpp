@@ -2,6 +2,7 @@
 // next-fit reuse and the ends of the areas.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "array/array.h"
@@ -222,6 +223,34 @@ TEST(Collector, UnreachableCellsAreReusedNextFit) {
     curI = intStart;
     EXPECT_EQ(getInt(8), slot);
     EXPECT_EQ(*slot, 8);
+}
+
+// An integer's value is in its cell, however the cell and its slot were
+// taken: under both cursors, with either cursor standing on an entry in
+// use, or copied field by field; a collection moves nothing.
+TEST(Collector, AnIntegerHoldsItsValueHoweverItWasTaken) {
+    collect();
+    Cell* atCursors = newIntCell(5);
+    Protect p(atCursors);
+    int32_t cursor = curCl;
+    curCl = cellIndex(atCursors);   // the cell under the cursor is in use
+    Cell* cellSearched = newIntCell(-7);
+    Protect q(cellSearched);
+    EXPECT_NE(cellSearched, atCursors);
+    curI = static_cast<int32_t>(static_cast<int32_t*>(atCursors->car.ival) - iArea);   // ... the slot
+    Cell* slotSearched = newIntCell(INT32_MIN);
+    Protect r(slotSearched);
+    EXPECT_NE(static_cast<int32_t*>(slotSearched->car.ival), static_cast<int32_t*>(atCursors->car.ival));
+    Cell* copy = getCell();
+    *copy = *atCursors;
+    Protect s(copy);
+    curCl = std::max(curCl, cursor);
+    collect();
+    EXPECT_EQ(intValue(atCursors), 5);
+    EXPECT_EQ(intValue(cellSearched), -7);
+    EXPECT_EQ(intValue(slotSearched), INT32_MIN);
+    EXPECT_EQ(intValue(copy), 5);
+    for (Cell* c : {atCursors, cellSearched, slotSearched}) EXPECT_EQ(c->kind, 'i');
 }
 
 TEST(Collector, NewCellIsFullyInitialised) {
