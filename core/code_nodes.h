@@ -621,9 +621,9 @@ template <class Argument>
                                                 Cell** out) {
     Code* code = run.code;
     int32_t count = 1 + code->env.count;
-    if (code->params.n != 1 || code->envGeneration != closureEnvGeneration || curLocStack + count + 1 >= locStackWatch ||
-        nearGuardBy(LEAN_CALL_MARGIN) || curCellStack + 2 > CELL_STACK_SIZE - ROOT_STACK_MARGIN ||
-        allocBudget <= run.most) {
+    if (code->params.n != 1 || code->envGeneration != closureEnvGeneration ||
+        curLocStack + count + 1 >= locStackWatch || nearGuardBy(LEAN_CALL_MARGIN) ||
+        curCellStack + 2 > CELL_STACK_SIZE - ROOT_STACK_MARGIN || allocBudget <= run.most) {
         run.proven = nullptr;
         return false;
     }

@@ -436,6 +436,13 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
     // The tree of func's calls while they go the lean way: nothing but
     // such calls and this loop's own steps run between two of them.
     LeanRun lean;
+    // (car a) as its node reads it, for a lean call of the closure.
+    auto carOfList = [frame] {
+        CODE_STEPS(2);   // (car a) and its leaf
+        Cell* element = car(frame[1].value);
+        clearValues(element);
+        return element;
+    };
     // The variables are read from the frame at each level, as the Lisp body
     // reads them: a macro called as func could have set them.
     while (isCons(frame[1].value)) {
@@ -454,12 +461,6 @@ Cell* mapcarInFrame(Binding* frame, int32_t n) {
         }
         last = c;
         Cell* value;
-        auto carOfList = [frame] {
-            CODE_STEPS(2);   // (car a) and its leaf
-            Cell* element = car(frame[1].value);
-            clearValues(element);
-            return element;
-        };
         if (func == lean.proven && call.carOfA && leanRunAgain(lean, carOfList, sc, &value)) {
             // the lean way again
         } else if (isSymbol(func) && funcall) {

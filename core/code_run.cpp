@@ -679,37 +679,26 @@ inline bool takeCloseStep(const ProgBody& pb, Scope sc) {
 // for all the passes of a loop: the frame's, or the global entry (which
 // stays where it is once the symbol has it) where setVariable writes in
 // place; else null.
-Binding* stepRecord(const Node* l, Scope sc, bool* global) {
-    *global = false;
+Binding* stepRecord(const Node* l, Scope sc) {
     if (l->slot >= 0) return &sc.frame[l->slot];
     if (l->slot != SLOT_GLOBAL) return nullptr;
     int32_t g = globalEntry(l);
-    if (g < 0 || watchedGlobal(l->aux)) return nullptr;
-    *global = true;
-    return &sv[g];
+    return g < 0 || watchedGlobal(l->aux) ? nullptr : &sv[g];
 }
 
 // takeCloseStep's DOLIST way with its variable's record found: the same
 // reading and setting.
-inline bool takeCdrStepAt(Binding* record, bool global, const Node* l) {
+inline bool takeCdrStepAt(Binding* record, const Node* l) {
     Cell* list = record->value;
     if (!list || !isCons(list)) return false;
     CODE_STEPS(2);
     Cell* next = cdr(list);
     clearValues(next);
-    if (global) record->symbol = l->aux;   // as setVariable writes a global's entry
+    if (l->slot == SLOT_GLOBAL) record->symbol = l->aux;   // as setVariable writes a global's entry
     record->value = next;
     return true;
 }
 
-// The statements of a pass that runs simply: nothing can be collected and
-// no code can change, so neither the protections nor the depth that keeps
-// a pending RETURN's value alive can be seen.  A loop's closing GO (loopTo)
-// is taken in place while the next pass runs simply too and the guard is
-// not near: all that runProgBody would do for it then is find the label,
-// which decoding found.  Otherwise the GO runs and runProgBody takes it.
-// Each statement starts with no RETURN pending: set before the first, and
-// what statementStatus leaves after one that goes on to the next.
 // The passes of a loop of the shape DOLIST and DOTIMES give it (ProgBody's
 // passes), each from its label, as runSimpleStatements takes them where
 // the frame's records are read in place: the opening step at once where it
@@ -719,9 +708,8 @@ inline bool takeCdrStepAt(Binding* record, bool global, const Node* l) {
 template <OpenStep Open, CloseStep Close>
 ProgStatus runLoopPasses(const ProgBody& pb, Scope sc) {
     const int32_t closeAt = pb.closeAt;
-    bool global = false;
-    Binding* list = Open == OpenStep::List ? stepRecord(pb.stepList, sc, &global) : nullptr;
-    Binding* cdrOf = Close == CloseStep::Cdr ? stepRecord(pb.closeList, sc, &global) : nullptr;
+    Binding* list = Open == OpenStep::List ? stepRecord(pb.stepList, sc) : nullptr;
+    Binding* cdrOf = Close == CloseStep::Cdr ? stepRecord(pb.closeList, sc) : nullptr;
     for (;;) {
         CODE_STEPS(2);   // the label and the opening step
         int32_t i;
@@ -751,7 +739,7 @@ ProgStatus runLoopPasses(const ProgBody& pb, Scope sc) {
         if constexpr (Close == CloseStep::Count) {
             closed = takeCloseStep(pb, sc);
         } else {
-            closed = cdrOf ? takeCdrStepAt(cdrOf, global, pb.closeList) : takeCloseStep(pb, sc);
+            closed = cdrOf ? takeCdrStepAt(cdrOf, pb.closeList) : takeCloseStep(pb, sc);
         }
         if (!closed) {
             const Node* statement = pb.kid[closeAt];
@@ -776,6 +764,14 @@ ProgStatus runLoopPasses(const ProgBody& pb, Scope sc) {
                                         : runLoopPasses<OpenStep::List, CloseStep::Cdr>(pb, sc);
 }
 
+// The statements of a pass that runs simply: nothing can be collected and
+// no code can change, so neither the protections nor the depth that keeps
+// a pending RETURN's value alive can be seen.  A loop's closing GO (loopTo)
+// is taken in place while the next pass runs simply too and the guard is
+// not near: all that runProgBody would do for it then is find the label,
+// which decoding found.  Otherwise the GO runs and runProgBody takes it.
+// Each statement starts with no RETURN pending: set before the first, and
+// what statementStatus leaves after one that goes on to the next.
 ProgStatus runSimpleStatements(const ProgBody& pb, int32_t start, Scope sc) {
     int32_t end = pb.loopTo >= 0 ? pb.count - 1 : pb.count;
     // The loops' steps are taken at once where the frame's records are read

@@ -485,8 +485,8 @@ inline Cell* newByteCell(unsigned char b) {
 Cell* newIntCellSearching(int32_t value);
 // `count` of them in a row, as that many single claims would take them,
 // holding values in order (in the cells: the slots are only claimed); the
-// last one.  (The areas' globals are read
-// before any cell is written: a store into a cell could alias them.)
+// last one.  (The areas' globals are read before any cell is written: a
+// store into a cell could alias them.)
 template <int32_t count>
 [[gnu::always_inline]] inline Cell* claimIntCellsAtCursors(const std::array<int32_t, count>& values) {
     uint8_t* cellMarks = cellMark;
