@@ -66,11 +66,16 @@ const char* ownLimit;   // stackLimit while no interrupt has raised it
 bool guardTripped;
 
 // Moves the native limit to what the budget leaves, keeping an interrupt's
-// raised limit in place.
+// raised limit in place.  Once the root stacks and the frames alone take the
+// whole budget, nothing is left: the next look trips, however shallow the
+// native stack (a macro whose expander calls itself grows the local stack
+// and the frames at every level, but not the native stack).
 void setOwnLimit() {
     size_t others = size_t{8} * static_cast<size_t>(curCellStack) +
                     size_t{32} * static_cast<size_t>(curLocStack);
-    size_t native = others + LEAST_NATIVE < budget ? budget - others : LEAST_NATIVE;
+    size_t native = others + LEAST_NATIVE < budget ? budget - others
+                    : others < budget             ? LEAST_NATIVE
+                                                  : 0;
     if (native > nativeRoom) native = nativeRoom;
     const char* limit = stackTop - native;
     const char* expected = ownLimit;

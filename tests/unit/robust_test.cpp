@@ -2,6 +2,8 @@
 // local stack at their bottom markers; the printer's depth guard; the full
 // symbol directory.  The forms run on the interpreter's large stack, with
 // the prelude loaded.
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -107,6 +109,38 @@ TEST(Robustness, PrinterStopsDescendingWhenTheStackRunsShort) {
     }
     EXPECT_EQ(depth, 0);
 }
+
+// A macro whose expander calls itself grows the local stack and the frames
+// at every level but hardly the native stack: it fails within the budget a
+// recursion has in all (320 MB), not at the local stack's end (about 1 GB
+// with its frames).  In a child, whose peak memory is its own.  (The
+// sanitizer build keeps the native limit alone, as the plain evaluator.)
+#if !defined(__SANITIZE_ADDRESS__)
+int runawayExpander() {
+    evalText("(defmacro m2 (x) (m2 x))");
+    return evalText("(m2 1)") == nullptr ? 0 : 1;
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(RobustnessDeathTest, ARunawayExpanderStopsWithinTheRecursionBudget) {
+    EXPECT_EXIT(
+        {
+            startOnce();
+            long before = peakKilobytes();
+            testing::internal::CaptureStdout();
+            int status = runOnLargeStack(runawayExpander);
+            std::string out = testing::internal::GetCapturedStdout();
+            bool ok = status == 0 && out.find("エラー: 再帰が深すぎます") != std::string::npos;
+            exit(!ok ? 3 : peakKilobytes() - before < (long{512} << 10) ? 0 : 4);
+        },
+        testing::ExitedWithCode(0), "");
+}
+#endif
 
 // Text cannot fill the directory (the string area fills first), so the
 // directory is filled here with further references to NIL, in a child.
