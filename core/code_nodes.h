@@ -521,6 +521,33 @@ inline bool leanCallCost(const Code* code, const Node* call, int32_t first, int6
 // call leaves it, kept on the static stack; false after the failure.
 bool keepLeanFrame(Code* code, Binding* captured, int32_t envCount);
 
+// A lean call's body run in the tree's frame (its records filled), the
+// local stack counted as deep as the records would make it.
+[[gnu::always_inline]] inline Cell* runLeanBody(Code* code, Binding* frame, int32_t count, Scope sc) {
+    curLocStack += count + 1;
+    Running running(code);
+    Cell* result = fastEval(code->body.kid[0], Scope{frame, count, moveMark(sc.mark, count)});
+    curLocStack -= count + 1;
+    return result;
+}
+
+// What follows a lean call's body: the captured records it uses written
+// back (where writeBack), the tree's frame free again, and a body's closure
+// given the whole frame; the call's value.
+[[gnu::always_inline]] inline Cell* endLeanCall(Code* code, const Binding* frame, int32_t n,
+                                                const ClosureEnv& env, Cell* result, bool writeBack) {
+    if (writeBack) {
+        const int32_t* used = code->leanSlots;
+        for (int32_t j = 0; j < code->leanCount; ++j) {
+            env.frame[used[j]].flag = frame[n + used[j]].flag;
+            env.frame[used[j]].value = frame[n + used[j]].value;
+        }
+    }
+    code->leanBusy = false;
+    if (result && isClosure(result) && !keepLeanFrame(code, env.frame, env.count)) return nullptr;
+    return result;
+}
+
 // The lean call once it fits and costs `most`: false, having done nothing,
 // where the budget is short of it; else true with *out the call's value
 // (null after an error).  Params: the parameters' count where the caller
@@ -530,9 +557,7 @@ template <int32_t Params = -1>
                                                int32_t first, Scope sc, int64_t most, Cell** out) {
     if (allocBudget <= most) return false;
     int32_t n = Params >= 0 ? Params : code->params.n;
-    int32_t count = n + env.count;
     Binding* frame = code->leanFrame;
-    Binding* captured = env.frame;
     const int32_t* used = code->leanSlots;
     code->leanBusy = true;
     Cell* result;
@@ -549,19 +574,10 @@ template <int32_t Params = -1>
             }
             frame[i].value = value;
         }
-        for (int32_t j = 0; j < code->leanCount; ++j) frame[n + used[j]] = captured[used[j]];
-        curLocStack += count + 1;
-        Running running(code);
-        result = fastEval(code->body.kid[0], Scope{frame, count, moveMark(sc.mark, count)});
-        curLocStack -= count + 1;
+        for (int32_t j = 0; j < code->leanCount; ++j) frame[n + used[j]] = env.frame[used[j]];
+        result = runLeanBody(code, frame, n + env.count, sc);
     }
-    for (int32_t j = 0; j < code->leanCount; ++j) {
-        captured[used[j]].flag = frame[n + used[j]].flag;
-        captured[used[j]].value = frame[n + used[j]].value;
-    }
-    code->leanBusy = false;
-    if (result && isClosure(result) && !keepLeanFrame(code, captured, env.count)) result = nullptr;
-    *out = result;
+    *out = endLeanCall(code, frame, n, env, result, true);
     return true;
 }
 
@@ -633,23 +649,9 @@ template <class Argument>
     {
         Protect protect(run.proven);   // as runLeanCall protects the closure
         frame[0].value = argument();
-        curLocStack += count + 1;
-        Running running(code);
-        result = fastEval(code->body.kid[0], Scope{frame, count, moveMark(sc.mark, count)});
-        curLocStack -= count + 1;
+        result = runLeanBody(code, frame, count, sc);
     }
-    if (!code->leanKeeps) {
-        Binding* captured = code->env.frame;
-        const int32_t* used = code->leanSlots;
-        for (int32_t j = 0; j < code->leanCount; ++j) {
-            captured[used[j]].flag = frame[1 + used[j]].flag;
-            captured[used[j]].value = frame[1 + used[j]].value;
-        }
-    }
-    code->leanBusy = false;
-    if (result && isClosure(result) && !keepLeanFrame(code, code->env.frame, code->env.count)) {
-        result = nullptr;
-    }
+    result = endLeanCall(code, frame, 1, code->env, result, !code->leanKeeps);
     if (!result) run.proven = nullptr;
     *out = result;
     return true;

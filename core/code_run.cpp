@@ -650,6 +650,16 @@ inline bool takeListStep(const ProgBody& pb, Scope sc) {
     return takeListStepOf(pb, boundLeafValue(pb.stepList, sc), sc);
 }
 
+// DOLIST's closing step on what its variable holds: the cdr, which loses
+// its values list as CDR's result does; null where it holds no list.
+inline Cell* cdrStepOf(Cell* list) {
+    if (!list || !isCons(list)) return nullptr;
+    CODE_STEPS(2);   // the CDR and its leaf
+    Cell* next = cdr(list);
+    clearValues(next);
+    return next;
+}
+
 // A loop's closing step (ProgBody's closeAt).  DOLIST's (SETQ l (CDR l))
 // while l holds a list: l takes its cdr, which loses its values list as
 // CDR's result does.  DOTIMES's (SETQ v (1+ x)) while x holds an integer:
@@ -664,11 +674,8 @@ inline bool takeCloseStep(const ProgBody& pb, Scope sc) {
         return true;
     }
     const Node* l = pb.closeList;
-    Cell* list = boundLeafValue(l, sc);
-    if (!list || !isCons(list)) return false;
-    CODE_STEPS(2);   // the CDR and its leaf
-    Cell* next = cdr(list);
-    clearValues(next);
+    Cell* next = cdrStepOf(boundLeafValue(l, sc));
+    if (!next) return false;
     // The SETQ's variable is the leaf's (decoding saw the same name and
     // record), which has its record or its global entry: read just now.
     setVariable(l, next, sc);
@@ -689,11 +696,8 @@ Binding* stepRecord(const Node* l, Scope sc) {
 // takeCloseStep's DOLIST way with its variable's record found: the same
 // reading and setting.
 inline bool takeCdrStepAt(Binding* record, const Node* l) {
-    Cell* list = record->value;
-    if (!list || !isCons(list)) return false;
-    CODE_STEPS(2);
-    Cell* next = cdr(list);
-    clearValues(next);
+    Cell* next = cdrStepOf(record->value);
+    if (!next) return false;
     if (l->slot == SLOT_GLOBAL) record->symbol = l->aux;   // as setVariable writes a global's entry
     record->value = next;
     return true;
