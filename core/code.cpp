@@ -179,6 +179,22 @@ Op opOf(Builtin id) {
     }
 }
 
+// The least simplicity of some nodes, and what they take at most together;
+// past what a simple run may take, never simple.
+struct Weight {
+    Simple simple = Simple::Always;
+    int64_t most = 0;
+    void add(const Node* k) {
+        if (!k) return;
+        if (k->simple == Simple::Never) simple = Simple::Never;
+        if (k->simple == Simple::WhileNatives && simple == Simple::Always) simple = Simple::WhileNatives;
+        most += k->most;
+    }
+    void settle() {
+        if (most > MOST_SIMPLE) simple = Simple::Never;
+    }
+};
+
 // Whether a node is simple, and what it takes at most; its kids are
 // classified already.
 void classify(Node* n) {
@@ -188,21 +204,13 @@ void classify(Node* n) {
         return;
     }
     if (n->op == Op::Other) return;
-    Simple simple = n->op == Op::NativeCall ? Simple::WhileNatives : Simple::Always;
-    int64_t most = n->most;
-    auto add = [&](const Node* k) {
-        if (!k) return;
-        if (k->simple == Simple::Never) simple = Simple::Never;
-        if (k->simple == Simple::WhileNatives && simple == Simple::Always) {
-            simple = Simple::WhileNatives;
-        }
-        most += k->most;
-    };
-    for (int32_t i = 0; i < n->count; ++i) add(n->kid[i]);
-    if (n->op == Op::UserCall) add(n->callee->body.kid[0]);
+    Weight w{n->op == Op::NativeCall ? Simple::WhileNatives : Simple::Always, n->most};
+    int64_t& most = w.most;
+    for (int32_t i = 0; i < n->count; ++i) w.add(n->kid[i]);
+    if (n->op == Op::UserCall) w.add(n->callee->body.kid[0]);
     if (n->op == Op::Cond) {
         for (int32_t i = 0; i < n->count; ++i) {
-            for (int32_t j = 0; j < n->clauses[i].count; ++j) add(n->clauses[i].kid[j]);
+            for (int32_t j = 0; j < n->clauses[i].count; ++j) w.add(n->clauses[i].kid[j]);
         }
     }
     switch (n->op) {
@@ -217,8 +225,8 @@ void classify(Node* n) {
         case Op::Length: most += 2; break;
         default: break;
     }
-    if (most > MOST_SIMPLE) simple = Simple::Never;
-    n->simple = simple;
+    w.settle();
+    n->simple = w.simple;
     n->most = static_cast<int32_t>(most);
     n->fast = fastRunOf(n->op, n);
 }
@@ -226,18 +234,11 @@ void classify(Node* n) {
 // A call's arguments (or COND's tests) together, as classify weighs a
 // node's kids.
 void noteArguments(Node* n) {
-    Simple simple = Simple::Always;
-    int64_t most = 0;
-    for (int32_t i = 0; i < n->count; ++i) {
-        const Node* k = n->kid[i];
-        if (!k) continue;
-        if (k->simple == Simple::Never) simple = Simple::Never;
-        if (k->simple == Simple::WhileNatives && simple == Simple::Always) simple = Simple::WhileNatives;
-        most += k->most;
-    }
-    if (most > MOST_SIMPLE) simple = Simple::Never;
-    n->argsSimple = simple;
-    n->argsMost = static_cast<int32_t>(most);
+    Weight w;
+    for (int32_t i = 0; i < n->count; ++i) w.add(n->kid[i]);
+    w.settle();
+    n->argsSimple = w.simple;
+    n->argsMost = static_cast<int32_t>(w.most);
 }
 
 // ---------------------------------------------------------------------------
@@ -717,8 +718,7 @@ ProgBody* Decoder::progBody(Cell* body) {
     pb->labels = code.arena.array<Cell*>(n);
     pb->labelAt = code.arena.array<int32_t>(n);
     Cell* c = body;
-    pb->simple = Simple::Always;
-    int64_t most = 0;
+    Weight w;
     for (int32_t i = 0; i < n; ++i, c = cdr(c)) {
         flag(c);
         pb->spine[i] = c;
@@ -726,11 +726,7 @@ ProgBody* Decoder::progBody(Cell* body) {
         if (!isSymbol(element)) {
             Node* statement = form(element);
             pb->kid[i] = statement;
-            if (statement->simple == Simple::Never) pb->simple = Simple::Never;
-            if (statement->simple == Simple::WhileNatives && pb->simple == Simple::Always) {
-                pb->simple = Simple::WhileNatives;
-            }
-            most += statement->most;
+            w.add(statement);
             continue;
         }
         bool known = false;
@@ -740,8 +736,9 @@ ProgBody* Decoder::progBody(Cell* body) {
             pb->labelAt[pb->labelCount++] = i;
         }
     }
-    if (most > MOST_SIMPLE) pb->simple = Simple::Never;
-    pb->most = static_cast<int32_t>(most);
+    w.settle();
+    pb->simple = w.simple;
+    pb->most = static_cast<int32_t>(w.most);
     const Node* last = n > 0 ? pb->kid[n - 1] : nullptr;
     pb->loopTo = last && last->op == Op::Go ? labelPosition(*pb, last->aux) : -1;
     pb->stepAt = -1;
