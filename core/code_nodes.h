@@ -486,6 +486,13 @@ inline Code* keptClosureTree(Cell* f, const Node* call) {
     return code;
 }
 
+// The stacks and the guard far enough off for a lean call's frame of
+// `count` records.
+inline bool leanStacksFit(int32_t count) {
+    return curLocStack + count + 1 < locStackWatch && !nearGuardBy(LEAN_CALL_MARGIN) &&
+           curCellStack + 2 <= CELL_STACK_SIZE - ROOT_STACK_MARGIN;
+}
+
 // What a lean call needs of the moment, but for the budget: the tree not
 // running the lean way already, the caller's frame not marked, the stacks
 // and the guard far off, and the call's arguments one decoded kid for
@@ -493,9 +500,7 @@ inline Code* keptClosureTree(Cell* f, const Node* call) {
 inline bool leanCallFits(const Code* code, int32_t envCount, const Node* call, int32_t first,
                          Scope sc) {
     int32_t n = code->params.n;
-    int32_t count = n + envCount;
-    return !code->leanBusy && sc.mark <= 0 && current(code) && curLocStack + count + 1 < locStackWatch &&
-           !nearGuardBy(LEAN_CALL_MARGIN) && curCellStack + 2 <= CELL_STACK_SIZE - ROOT_STACK_MARGIN &&
+    return !code->leanBusy && sc.mark <= 0 && current(code) && leanStacksFit(n + envCount) &&
            (n == 0 || (call->count - first == n && call->info && call->epoch == codeEpoch));
 }
 
@@ -581,6 +586,13 @@ template <int32_t Params = -1>
     return true;
 }
 
+// What a lean call for the closure proven by the last one must look at
+// again: the closure frames' generation, and the stacks and the guard for a
+// frame of `count` records.
+inline bool provenCallFits(const Code* code, int32_t count) {
+    return code->envGeneration == closureEnvGeneration && leanStacksFit(count);
+}
+
 // A loop that calls one closure through one node (MAPCAR's): once a call
 // through callClosureWith has left the node's tree for f going the lean
 // way, startLeanRun notes what stays from call to call (false where there
@@ -604,9 +616,7 @@ bool startLeanRun(LeanRun& run, Cell* f, const Node* call, int32_t first);
                                                int32_t first, Scope sc, Cell** out) {
     Code* code = run.code;
     if (run.proven == f) {
-        int32_t count = code->params.n + code->env.count;
-        if (code->envGeneration != closureEnvGeneration || curLocStack + count + 1 >= locStackWatch ||
-            nearGuardBy(LEAN_CALL_MARGIN) || curCellStack + 2 > CELL_STACK_SIZE - ROOT_STACK_MARGIN) {
+        if (!provenCallFits(code, code->params.n + code->env.count)) {
             run.proven = nullptr;
             return false;
         }
@@ -637,9 +647,7 @@ template <class Argument>
                                                 Cell** out) {
     Code* code = run.code;
     int32_t count = 1 + code->env.count;
-    if (code->params.n != 1 || code->envGeneration != closureEnvGeneration ||
-        curLocStack + count + 1 >= locStackWatch || nearGuardBy(LEAN_CALL_MARGIN) ||
-        curCellStack + 2 > CELL_STACK_SIZE - ROOT_STACK_MARGIN || allocBudget <= run.most) {
+    if (code->params.n != 1 || !provenCallFits(code, count) || allocBudget <= run.most) {
         run.proven = nullptr;
         return false;
     }
